@@ -1,0 +1,33 @@
+# Compile settings every target of ours gets.
+set(QUELLBED_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+
+function(quellbed_options target)
+    target_compile_options(${target} PRIVATE ${QUELLBED_WARNINGS})
+    if(QUELLBED_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_compile_definitions(${target} PRIVATE
+        QT_NO_CONTEXTLESS_CONNECT QT_NO_FOREACH
+        QT_DISABLE_DEPRECATED_UP_TO=0x060000 QT_DISABLE_DEPRECATED_BEFORE=0x060000)
+endfunction()
+
+# A static library of one folder: every .cpp and .h beside the CMakeLists.
+function(quellbed_library name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    quellbed_options(${name})
+endfunction()
+
+# One GoogleTest executable per library folder of tests/.
+function(quellbed_test name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${name} ${sources})
+    quellbed_options(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+                         DISCOVERY_TIMEOUT 60)
+endfunction()
