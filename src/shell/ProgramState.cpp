@@ -1,0 +1,6 @@
+#include "ProgramState.h"
+
+ProgramState& prog() {
+    static ProgramState state;
+    return state;
+}
