@@ -1,0 +1,6 @@
+#include "SimulationState.h"
+
+SimulationState& sim() {
+    static SimulationState state;
+    return state;
+}

@@ -1,0 +1,14 @@
+#include "SimulationState.h"
+
+#include <gtest/gtest.h>
+
+TEST(SimulationState, OneInstanceStartingAtZero) {
+    SimulationState& state = sim();
+    EXPECT_EQ(&state, &sim());
+    EXPECT_EQ(state.chem.W, 0.0f);
+    EXPECT_EQ(state.env.DEN[1], 0.0f);
+    EXPECT_EQ(state.env.VFS[3], 0.0f);
+    EXPECT_EQ(state.halfTimes.TWSY, 0.0f);
+    EXPECT_TRUE(state.chem.ChemName.isEmpty());
+    EXPECT_TRUE(state.identity.SimulationID.isEmpty());
+}
