@@ -1,0 +1,234 @@
+#include "Form.h"
+
+#include "CommandButton.h"
+#include "ModalSeam.h"
+#include "ProgramFiles.h"
+#include "Screen.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace qb {
+
+namespace {
+
+// The program's window that was last active, so that coming back from another application
+// is not taken for an activation.
+QPointer<Form> s_lastActive;
+
+Qt::WindowFlags flagsFor(FormStyle style) {
+    switch (style) {
+    case FormStyle::Dialog:
+        return Qt::Tool | Qt::FramelessWindowHint;
+    case FormStyle::SizableDialog:
+        return Qt::Window | Qt::CustomizeWindowHint;
+    case FormStyle::Main:
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+Form::Form(const QString& name, FormStyle style, int clientWidthTwips, int clientHeightTwips)
+    : QDialog(nullptr, flagsFor(style)), m_style(style), m_clientWidth(clientWidthTwips),
+      m_clientHeight(clientHeightTwips) {
+    setObjectName(name);
+    setSizeGripEnabled(false);
+    setModal(false);
+    applyFont(*this, FontSpec{});
+    const QSize size(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    if (style == FormStyle::Dialog) {
+        setFixedSize(size);
+    } else {
+        resize(size);
+    }
+}
+
+Form::~Form() {
+    WindowRegistry::forget(this);
+}
+
+int Form::Width() const {
+    return pixelsToTwips(width());
+}
+int Form::Height() const {
+    return pixelsToTwips(height());
+}
+int Form::Left() const {
+    return pixelsToTwips(x());
+}
+int Form::Top() const {
+    return pixelsToTwips(y());
+}
+void Form::setLeft(int twips) {
+    move(twipsToPixels(twips), y());
+}
+void Form::setTop(int twips) {
+    move(x(), twipsToPixels(twips));
+}
+
+void Form::centre() {
+    const QSize screen = screenSizeTwips();
+    setLeft((screen.width() - m_clientWidth) / 2);
+    setTop((screen.height() - m_clientHeight) / 2);
+}
+
+void Form::setBackColor(VbColour colour) {
+    m_backColour = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+Status Form::setIconFile(const QString& programRelativePath) {
+    const FoundFile file = findProgramFile(programRelativePath);
+    if (!file.ok) {
+        return Status::failure(file.errorText);
+    }
+    const QIcon icon(file.path);
+    if (icon.isNull()) {
+        return Status::failure(QStringLiteral("Cannot read the icon %1").arg(file.path));
+    }
+    setWindowIcon(icon);
+    return Status::success();
+}
+
+void Form::Show() {
+    if (m_style == FormStyle::Main) {
+        showMaximized();
+    } else {
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form::ShowModal() {
+    showModal(*this);
+}
+
+void Form::Hide() {
+    hide();
+}
+
+void Form::Unload() {
+    if (m_unloaded) {
+        return;
+    }
+    m_unloaded = true;
+    WindowRegistry::forget(this);
+    hide();
+    deleteLater();
+}
+
+void Form::runLoad() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    Form_Load();
+}
+
+void Form::setCancelButton(CommandButton* button) {
+    m_cancelButton = button;
+}
+
+void Form::runModal(Form& form, const std::function<void(Form&)>& whileShown) {
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QPointer<Form> guard(&form);
+    form.setWindowModality(Qt::ApplicationModal);
+    form.Show();
+    whileShown(form);
+    if (guard) {
+        if (guard->isVisible()) {
+            guard->hide();
+        }
+        guard->setWindowModality(Qt::NonModal);
+    }
+    if (previous && previous != guard && previous->isVisible()) {
+        previous->activateWindow();
+    }
+}
+
+void Form::waitWhileShown() {
+    if (!isVisible()) {
+        return;
+    }
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QPointer<Form> guard(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (guard) {
+        m_modalLoop = nullptr;
+    }
+}
+
+void Form::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (!visible && m_modalLoop != nullptr) {
+        m_modalLoop->quit();
+    }
+}
+
+void Form::Form_CloseBox() {
+    if (m_style == FormStyle::Main) {
+        Unload();
+    } else if (m_cancelButton != nullptr && m_cancelButton->isVisible() &&
+               m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+    }
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
+        s_lastActive = this;
+        const bool handled = QDialog::event(event);
+        Form_Activate();
+        return handled;
+    }
+    return QDialog::event(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // Only a cancel button answers Esc; Qt's reject must not close the window.
+        if (m_cancelButton != nullptr && m_cancelButton->isVisible() &&
+            m_cancelButton->isEnabled()) {
+            m_cancelButton->click();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The window closes only through its own handlers; the close request is handed on after
+    // the event, so the handler may unload this window.
+    event->ignore();
+    QMetaObject::invokeMethod(this, &Form::Form_CloseBox, Qt::QueuedConnection);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_style == FormStyle::Dialog) {
+        // The thin fixed border: the window manager draws none around a window without a
+        // caption bar.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Colours.h"
+#include "Status.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QEventLoop;
+
+namespace qb {
+
+class CommandButton;
+
+enum class FormStyle {
+    // No caption bar or control box, a fixed thin border, no task-bar entry.
+    Dialog,
+    // A sizable border and a task-bar entry, no caption bar or control box.
+    SizableDialog,
+    // A normal frame with caption, minimise, maximise and close boxes; shown maximised.
+    Main,
+};
+
+// One window. Its client area and the places of its controls are in twips. Derived classes
+// build their controls in the constructor and do their first work in Form_Load, which the
+// window registry runs once, right after creating the window.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    Form(const QString& name, FormStyle style, int clientWidthTwips, int clientHeightTwips);
+    ~Form() override;
+
+    FormStyle style() const { return m_style; }
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    int Width() const;
+    int Height() const;
+    int Left() const;
+    int Top() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    // left = (screen width - window width) / 2, top likewise, in twips.
+    void centre();
+
+    VbColour BackColor() const { return m_backColour; }
+    void setBackColor(VbColour colour);
+    // The window's icon, from a file under the program's folder.
+    Status setIconFile(const QString& programRelativePath);
+
+    // Modeless; the main window comes up maximised.
+    void Show();
+    // Through the modal seam: returns when the window is hidden or unloaded.
+    void ShowModal();
+    // Hides the window and keeps its state.
+    void Hide();
+    // Destroys the window: it leaves the window registry at once and is deleted when control
+    // is back in the event loop, so a handler may unload its own window and go on.
+    void Unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Run by the window registry right after construction.
+    void runLoad();
+
+    // The button that Esc and the window manager's close press (set by CommandButton).
+    void setCancelButton(CommandButton* button);
+    CommandButton* cancelButton() const { return m_cancelButton; }
+
+    // Shows the window modally and calls whileShown, which returns when the modal time is
+    // over (the real seam runs an event loop, a test its script); then the window that was
+    // active before becomes active again.
+    static void runModal(Form& form, const std::function<void(Form&)>& whileShown);
+    // Runs an event loop until the window is hidden or destroyed.
+    void waitWhileShown();
+
+    void setVisible(bool visible) override;
+
+protected:
+    virtual void Form_Load() {}
+    // Each time the window becomes the program's active window: on its first show and on
+    // coming back from a child window, not on coming back from another application.
+    virtual void Form_Activate() {}
+    // The window manager's close (Alt+F4, close box). Without a control box it presses the
+    // cancel button where there is one and is ignored otherwise; with one it unloads.
+    virtual void Form_CloseBox();
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override {}
+
+private:
+    FormStyle m_style;
+    int m_clientWidth;
+    int m_clientHeight;
+    VbColour m_backColour = vbButtonFace;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    CommandButton* m_cancelButton = nullptr;
+    QEventLoop* m_modalLoop = nullptr;
+};
+
+} // namespace qb

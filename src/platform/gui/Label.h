@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QLabel>
+
+namespace qb {
+
+// Label alignments: 0 left, 1 right, 2 centred.
+inline constexpr int alignLeft = 0;
+inline constexpr int alignRight = 1;
+inline constexpr int alignCenter = 2;
+
+// A caption that wraps within its width. Opaque on the button face by default; a transparent
+// label shows its container through it.
+class Label : public Control<QLabel> {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const Place& place,
+          const QString& caption = QString());
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+    void setAlignment(int alignment);
+    void setTransparent(bool transparent);
+    bool Transparent() const { return !autoFillBackground(); }
+
+private:
+    QString m_caption;
+};
+
+// The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.
+// A window greys it (&H808080) while a child window is open over it.
+inline constexpr VbColour titleStripColour = 0x404000;
+inline constexpr VbColour titleStripGrey = 0x808080;
+void makeTitleStrip(Label& label);
+
+} // namespace qb

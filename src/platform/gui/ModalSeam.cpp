@@ -1,0 +1,141 @@
+#include "ModalSeam.h"
+
+#include "Form.h"
+#include "LineBreaks.h"
+#include "MousePointer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace qb {
+
+namespace {
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonAnswer {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+QList<ButtonAnswer> buttonsFor(int style) {
+    switch (style & 0x7) {
+    case vbOKCancel:
+        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case 2:
+        return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+    case 3:
+        return {
+            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+    case vbYesNo:
+        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+    case 5:
+        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, vbCancel}};
+    default:
+        return {{QMessageBox::Ok, vbOK}};
+    }
+}
+
+class ScreenSeam : public ModalSeam {
+public:
+    void showModal(Form& form) override {
+        Form::runModal(form, [](Form& shown) { shown.waitWhileShown(); });
+    }
+
+    int msgBox(const QString& prompt, int style, const QString& title) override {
+        const QList<ButtonAnswer> buttons = buttonsFor(style);
+        QMessageBox box(iconFor(style), title, normalizeLineBreaks(prompt), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        for (const ButtonAnswer& b : buttons) {
+            box.addButton(b.button);
+        }
+        const int defaultIndex = std::min<int>((style >> 8) & 0x3, buttons.size() - 1);
+        box.setDefaultButton(buttons.at(defaultIndex).button);
+        // Esc and the close box give Cancel where there is one, else the only button.
+        for (const ButtonAnswer& b : buttons) {
+            if (b.answer == vbCancel || buttons.size() == 1) {
+                box.setEscapeButton(box.button(b.button));
+            }
+        }
+        box.setWindowModality(Qt::ApplicationModal);
+        // The normal arrow over the box while the program shows the hourglass.
+        const bool arrow = mousePointer() == MousePointer::Hourglass;
+        if (arrow) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        }
+        box.exec();
+        if (arrow) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+        QAbstractButton* clicked = box.clickedButton();
+        for (const ButtonAnswer& b : buttons) {
+            if (clicked == box.button(b.button)) {
+                return b.answer;
+            }
+        }
+        return buttons.size() == 1 ? buttons.front().answer : vbCancel;
+    }
+
+    SaveFileAnswer saveFile(const SaveFileRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
+                           request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return SaveFileAnswer{};
+        }
+        return SaveFileAnswer{true, dialog.selectedFiles().front()};
+    }
+};
+
+ScreenSeam& screenSeam() {
+    static ScreenSeam seam;
+    return seam;
+}
+
+ModalSeam* s_installed = nullptr;
+
+} // namespace
+
+ModalSeam& modalSeam() {
+    return s_installed != nullptr ? *s_installed : screenSeam();
+}
+
+ModalSeam* installModalSeam(ModalSeam* seam) {
+    ModalSeam* previous = s_installed;
+    s_installed = seam;
+    return previous;
+}
+
+int MsgBox(const QString& prompt, int style, const QString& title) {
+    return modalSeam().msgBox(prompt, style, title);
+}
+
+void showModal(Form& form) {
+    modalSeam().showModal(form);
+}
+
+SaveFileAnswer showSaveFileDialog(const SaveFileRequest& request) {
+    return modalSeam().saveFile(request);
+}
+
+} // namespace qb

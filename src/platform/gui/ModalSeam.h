@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+class Form;
+
+// Message-box styles: buttons in the low bits, the icon above them.
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+
+// Answers.
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+// What the save-file dialog is asked and what it answers.
+struct SaveFileRequest {
+    QString title;
+    QString folder;   // where it opens
+    QString fileName; // proposed
+    QString filter;   // Qt filter text, e.g. "CSV files (*.csv)"
+    QString defaultSuffix;
+    bool confirmOverwrite = true;
+};
+struct SaveFileAnswer {
+    bool accepted = false; // false: the user cancelled
+    QString path;
+};
+
+// Every modal show, message box and save-file dialog of the program passes through one seam.
+// The real one runs them on the screen; tests install a script.
+class ModalSeam {
+public:
+    virtual ~ModalSeam() = default;
+    // Returns when the window is hidden or destroyed.
+    virtual void showModal(Form& form) = 0;
+    virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+    virtual SaveFileAnswer saveFile(const SaveFileRequest& request) = 0;
+};
+
+ModalSeam& modalSeam();
+// Installs a seam and returns the one it replaces; nullptr puts the real seam back.
+ModalSeam* installModalSeam(ModalSeam* seam);
+
+// The message box: prompt (CR LF or LF CR break lines), style as a number, title.
+// Returns the answer (vbOK, vbCancel ...). Modal over the active window.
+int MsgBox(const QString& prompt, int style, const QString& title);
+void showModal(Form& form);
+SaveFileAnswer showSaveFileDialog(const SaveFileRequest& request);
+
+} // namespace qb

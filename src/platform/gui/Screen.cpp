@@ -1,0 +1,33 @@
+#include "Screen.h"
+
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace qb {
+
+namespace {
+std::optional<QSize> s_testSize;
+}
+
+QSize screenSizePixels() {
+    if (s_testSize) {
+        return *s_testSize;
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        return screen->geometry().size();
+    }
+    return QSize(0, 0);
+}
+
+QSize screenSizeTwips() {
+    const QSize pixels = screenSizePixels();
+    return QSize(pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
+}
+
+void setScreenSizeForTesting(std::optional<QSize> pixels) {
+    s_testSize = pixels;
+}
+
+} // namespace qb
