@@ -1,0 +1,417 @@
+#include "DataControl.h"
+#include "NameCompare.h"
+#include "TestDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+using qb::DataControl;
+using qb::FieldValue;
+using qb::NameMatch;
+
+namespace {
+
+std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+void openOn(DataControl& data, const TestDatabase& db, const QString& table = "Chemicals") {
+    data.setDatabaseName(db.path());
+    data.setRecordSource(table);
+    const qb::DbStatus refreshed = data.Refresh();
+    ASSERT_TRUE(refreshed.ok()) << str(refreshed.errorText());
+}
+
+QString nameOf(const DataControl& data) {
+    FieldValue value;
+    EXPECT_TRUE(data.field(0, value).ok());
+    return value.text;
+}
+
+void addRow(DataControl& data, const QString& name, double w) {
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", name).ok());
+    ASSERT_TRUE(data.setField("W", w).ok());
+    const qb::DbStatus updated = data.Update();
+    ASSERT_TRUE(updated.ok()) << str(updated.errorText());
+}
+
+} // namespace
+
+TEST(DataControl, ReadsTheTableInRowidOrderByPositionAndByName) {
+    TestDatabase db(kChemicalsFixture);
+    db.exec("DELETE FROM Chemicals WHERE ChemName = 'Benzene';"
+            "INSERT INTO Chemicals VALUES ('Benzene', NULL, 25);");
+    DataControl data;
+    openOn(data, db);
+
+    QStringList names;
+    for (; !data.isEOF(); static_cast<void>(data.MoveNext())) {
+        names.append(nameOf(data));
+    }
+    EXPECT_EQ(names, QStringList({"Toluene", "Pyrene", "Benzene"}));
+    EXPECT_FALSE(data.MoveNext().ok()) << "moving past the end is a fault";
+
+    ASSERT_TRUE(data.MoveFirst().ok());
+    FieldValue w;
+    ASSERT_TRUE(data.field("w", w).ok()) << "column names ignore case, as SQLite's do";
+    EXPECT_EQ(w.kind, FieldValue::Kind::Number);
+    EXPECT_EQ(w.number, 92.14);
+
+    ASSERT_TRUE(data.MoveNext().ok());
+    ASSERT_TRUE(data.MoveNext().ok());
+    ASSERT_TRUE(data.field("W", w).ok());
+    EXPECT_TRUE(w.isNull());
+
+    FieldValue missing;
+    const qb::DbStatus unknown = data.field("KPM", missing);
+    EXPECT_FALSE(unknown.ok());
+    EXPECT_TRUE(unknown.errorText().contains("KPM"));
+    EXPECT_FALSE(data.field(3, missing).ok());
+}
+
+TEST(DataControl, EmptyTableIsAtItsEndAndFindsNothing) {
+    TestDatabase db(R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);)");
+    DataControl data;
+    openOn(data, db);
+    EXPECT_TRUE(data.isEOF());
+    bool found = true;
+    ASSERT_TRUE(data.findName("Benzene", NameMatch::IgnoreCase, found).ok());
+    EXPECT_FALSE(found);
+}
+
+TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Benzene", "bEnZeNe", true},
+        {"ÄTHER", "äther", true},
+        {"ÉTHANOL", "éthanol", true},
+        {"Benzene ", "benzene", false},
+        {" Benzene", "Benzene", false},
+        {"Ä", "A", false},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qb::sameNameIgnoringCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same)
+            << c.a << " / " << c.b;
+    }
+}
+
+TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
+    const QStringList names = {
+        "1,4-Dichlorobenzene",        "p,p'-DDT",
+        "2\" pipe \"grade\" oil",     QString::fromUtf8("Äthylbenzol"),
+        QString::fromUtf8("éther É"), "x'); DROP TABLE Chemicals; --",
+    };
+    TestDatabase db(kChemicalsFixture);
+    const QStringList before = db.dump("Chemicals");
+    DataControl data;
+    openOn(data, db);
+    for (int i = 0; i < names.size(); ++i) {
+        addRow(data, names[i], 100.0 + i);
+        EXPECT_EQ(nameOf(data), names[i]) << "the added row is current";
+    }
+
+    for (int i = 0; i < names.size(); ++i) {
+        for (const QString& typed : {names[i].toUpper(), names[i].toLower()}) {
+            bool found = false;
+            ASSERT_TRUE(data.findName(typed, NameMatch::IgnoreCase, found).ok());
+            ASSERT_TRUE(found) << str(typed);
+            EXPECT_EQ(nameOf(data), names[i]) << "stored exactly as typed";
+            FieldValue w;
+            ASSERT_TRUE(data.field("W", w).ok());
+            EXPECT_EQ(w.number, 100.0 + i);
+        }
+        bool exact = true;
+        ASSERT_TRUE(data.findName(names[i].toUpper(), NameMatch::Exact, exact).ok());
+        EXPECT_EQ(exact, names[i].toUpper() == names[i]);
+    }
+
+    for (const QString& name : names) {
+        bool found = false;
+        ASSERT_TRUE(data.findName(name.toUpper(), NameMatch::IgnoreCase, found).ok());
+        ASSERT_TRUE(found);
+        const qb::DbStatus deleted = data.Delete();
+        ASSERT_TRUE(deleted.ok()) << str(deleted.errorText());
+        EXPECT_TRUE(data.isEOF());
+    }
+    EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+TEST(DataControl, ChangeAndDeleteActOnTheFoundRowOnlyAmongDuplicates) {
+    TestDatabase db(R"(
+        CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
+        INSERT INTO "Chemicals" VALUES ('Toluene', 1), ('BENZENE', 2), ('Benzene', 3),
+                                       ('benzene', 4);
+    )");
+    DataControl data;
+    openOn(data, db);
+
+    bool found = false;
+    ASSERT_TRUE(data.findName("benzene", NameMatch::IgnoreCase, found).ok());
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("ChemName", "BenZene").ok());
+    ASSERT_TRUE(data.setField("W", 20.0).ok());
+    ASSERT_TRUE(data.Update().ok());
+    FieldValue w;
+    ASSERT_TRUE(data.field("W", w).ok());
+    EXPECT_EQ(w.number, 20.0) << "the changed row stays current, read back";
+    EXPECT_EQ(db.dump("Chemicals"),
+              QStringList({"Toluene|1.0", "BenZene|20.0", "Benzene|3.0", "benzene|4.0"}));
+
+    ASSERT_TRUE(data.findName("benzene", NameMatch::Exact, found).ok());
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(data.Delete().ok());
+    EXPECT_EQ(db.dump("Chemicals"), QStringList({"Toluene|1.0", "BenZene|20.0", "Benzene|3.0"}));
+}
+
+TEST(DataControl, AFailedSearchLeavesNoRowToChangeOrDelete) {
+    TestDatabase db(kChemicalsFixture);
+    const QStringList before = db.dump("Chemicals");
+    DataControl data;
+    openOn(data, db);
+    bool found = true;
+    ASSERT_TRUE(data.findName("Xylene", NameMatch::IgnoreCase, found).ok());
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(data.isEOF());
+    EXPECT_FALSE(data.Edit().ok());
+    EXPECT_FALSE(data.setField("W", 1.0).ok());
+    EXPECT_FALSE(data.Update().ok());
+    EXPECT_FALSE(data.Delete().ok());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+TEST(DataControl, DeletedRowIsLeftAndTheScanGoesOnAfterIt) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    ASSERT_TRUE(data.Delete().ok());
+    FieldValue value;
+    EXPECT_FALSE(data.field(0, value).ok());
+    ASSERT_TRUE(data.MoveNext().ok());
+    EXPECT_EQ(nameOf(data), "Toluene");
+}
+
+TEST(DataControl, MissingFileIsReportedAndNotCreated) {
+    TestDatabase db(kChemicalsFixture);
+    const QString missing = db.folder() + "/DataFile/none.db";
+    DataControl data;
+    data.setDatabaseName(missing);
+    data.setRecordSource("Chemicals");
+    const qb::DbStatus refreshed = data.Refresh();
+    EXPECT_FALSE(refreshed.ok());
+    EXPECT_TRUE(refreshed.errorText().contains(missing)) << str(refreshed.errorText());
+    EXPECT_TRUE(data.isEOF());
+    bool found = true;
+    EXPECT_FALSE(data.findName("Benzene", NameMatch::IgnoreCase, found).ok())
+        << "a database that cannot be read is a fault, not a name that is not stored";
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(data.AddNew().ok());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    data.setDatabaseName(QString());
+    EXPECT_FALSE(data.Refresh().ok());
+}
+
+TEST(DataControl, RecordSourceIsATableNameNeverSql) {
+    TestDatabase db(R"(
+        CREATE TABLE "Chemicals" ("ChemName" TEXT);
+        CREATE TABLE "My ""odd"" table" ("Name" TEXT);
+        INSERT INTO "My ""odd"" table" VALUES ('inside');
+    )");
+    DataControl data;
+    openOn(data, db, "My \"odd\" table");
+    EXPECT_EQ(nameOf(data), "inside");
+
+    data.setRecordSource("Chemicals\"; DROP TABLE \"Chemicals\"; --");
+    EXPECT_FALSE(data.Refresh().ok());
+    EXPECT_EQ(db.dump("Chemicals"), QStringList());
+    data.setRecordSource("NoSuchTable");
+    const qb::DbStatus refreshed = data.Refresh();
+    EXPECT_FALSE(refreshed.ok());
+    EXPECT_TRUE(refreshed.errorText().contains("NoSuchTable"));
+}
+
+namespace {
+
+// Write protection that holds for root too: mode 0444 and, where we are root, the immutable
+// attribute.
+class WriteProtection {
+public:
+    explicit WriteProtection(const QString& path) : m_path(path.toStdString()) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (geteuid() == 0) {
+            m_immutable = setImmutable(true);
+            EXPECT_TRUE(m_immutable) << "cannot write-protect the file for root";
+        }
+    }
+    ~WriteProtection() {
+        if (m_immutable) {
+            setImmutable(false);
+        }
+    }
+
+private:
+    bool setImmutable(bool on) const {
+        const int fd = open(m_path.c_str(), O_RDONLY);
+        if (fd < 0) {
+            return false;
+        }
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    std::string m_path;
+    bool m_immutable = false;
+};
+
+} // namespace
+
+TEST(DataControl, ReadOnlyFileIsReadButNotWritten) {
+    TestDatabase db(kChemicalsFixture);
+    const QStringList before = db.dump("Chemicals");
+    WriteProtection protection(db.path());
+    DataControl data;
+    openOn(data, db);
+    EXPECT_EQ(nameOf(data), "Benzene");
+
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
+    const qb::DbStatus added = data.Update();
+    EXPECT_FALSE(added.ok());
+    EXPECT_FALSE(added.errorText().isEmpty());
+    ASSERT_TRUE(data.MoveFirst().ok());
+    EXPECT_FALSE(data.Delete().ok());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+TEST(DataControl, AFieldThatCannotBeSetSpoilsTheWholeWrite) {
+    TestDatabase db(kChemicalsFixture);
+    const QStringList before = db.dump("Chemicals");
+    DataControl data;
+    openOn(data, db);
+
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("W", 1.0).ok());
+    EXPECT_FALSE(data.setField("KPM", 2.0).ok());
+    ASSERT_TRUE(data.setField("TC", 3.0).ok());
+    const qb::DbStatus changed = data.Update();
+    EXPECT_FALSE(changed.ok());
+    EXPECT_TRUE(changed.errorText().contains("KPM"));
+
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
+    EXPECT_FALSE(data.setField("DEN(2)", 1000.0).ok());
+    EXPECT_FALSE(data.Update().ok());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+TEST(DataControl, AWriteRefusedMidwayLeavesTheTableAsBeforeAndNoLockBehind) {
+    TestDatabase db(kChemicalsFixture);
+    // The trigger first writes, then refuses: both must be undone.
+    db.exec(R"(
+        CREATE TABLE "Log" ("Entry" TEXT);
+        CREATE TRIGGER "Guard" AFTER UPDATE ON "Chemicals" BEGIN
+            INSERT INTO "Log" VALUES (NEW."ChemName");
+            SELECT RAISE(ABORT, 'negative molar mass') WHERE NEW."W" < 0;
+        END;
+        CREATE TRIGGER "GuardAdd" AFTER INSERT ON "Chemicals" BEGIN
+            INSERT INTO "Log" VALUES (NEW."ChemName");
+            SELECT RAISE(ABORT, 'negative molar mass') WHERE NEW."W" < 0;
+        END;
+    )");
+    const QStringList before = db.dump("Chemicals");
+    DataControl data;
+    openOn(data, db);
+
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Changed").ok());
+    ASSERT_TRUE(data.setField("W", -1.0).ok());
+    const qb::DbStatus changed = data.Update();
+    EXPECT_FALSE(changed.ok());
+    EXPECT_TRUE(changed.errorText().contains("negative molar mass")) << str(changed.errorText());
+    EXPECT_EQ(nameOf(data), "Benzene") << "the current row keeps its stored values";
+
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
+    ASSERT_TRUE(data.setField("W", -1.0).ok());
+    EXPECT_FALSE(data.Update().ok());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+    EXPECT_EQ(db.dump("Log"), QStringList());
+
+    // No transaction was left open: the other copy and this one can write again.
+    db.exec("INSERT INTO Chemicals VALUES ('Other copy', 1, 25);");
+    addRow(data, "Xylene", 106.17);
+    EXPECT_EQ(db.dump("Chemicals").size(), before.size() + 2);
+}
+
+TEST(DataControl, AWriteWaitsForAnotherCopyWithinTheBusyTimeout) {
+    TestDatabase db(kChemicalsFixture);
+    std::promise<void> locked;
+    std::thread otherCopy([&] {
+        sqlite3* other = nullptr;
+        sqlite3_open(db.path().toUtf8().constData(), &other);
+        sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Chemicals SET TC = 20;", nullptr, nullptr,
+                     nullptr);
+        locked.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    locked.get_future().wait();
+    DataControl data;
+    openOn(data, db);
+    addRow(data, "Xylene", 106.17);
+    otherCopy.join();
+    EXPECT_EQ(db.dump("Chemicals").last(), "Xylene|106.17|NULL");
+    EXPECT_EQ(db.dump("Chemicals").first(), "Benzene|78.11|20.0");
+}
+
+TEST(DataControl, AWriteBlockedBeyondTheBusyTimeoutFailsAndWritesNothing) {
+    TestDatabase db(kChemicalsFixture);
+    const QStringList before = db.dump("Chemicals");
+    DataControl data(100);
+    openOn(data, db);
+    db.exec("BEGIN IMMEDIATE;");
+    EXPECT_FALSE(data.Delete().ok());
+    db.exec("ROLLBACK;");
+    EXPECT_EQ(db.dump("Chemicals"), before);
+    ASSERT_TRUE(data.MoveFirst().ok());
+    EXPECT_TRUE(data.Delete().ok()) << "works again once the other copy is done";
+}
+
+TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    bool found = false;
+    ASSERT_TRUE(data.findName("toluene", NameMatch::IgnoreCase, found).ok());
+    ASSERT_TRUE(found);
+    db.exec("DELETE FROM Chemicals WHERE ChemName = 'Toluene';");
+    const QStringList before = db.dump("Chemicals");
+
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("W", 1.0).ok());
+    const qb::DbStatus changed = data.Update();
+    EXPECT_FALSE(changed.ok());
+    EXPECT_TRUE(changed.errorText().contains("no longer")) << str(changed.errorText());
+    EXPECT_FALSE(data.Delete().ok());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+}
