@@ -33,9 +33,7 @@ public:
     DataControl& operator=(const DataControl&) = delete;
 
     void setDatabaseName(const QString& path) { m_databaseName = path; }
-    const QString& databaseName() const { return m_databaseName; }
     void setRecordSource(const QString& table) { m_recordSource = table; }
-    const QString& recordSource() const { return m_recordSource; }
 
     // Opens the database and the table afresh, first row current. Drops a pending AddNew/Edit.
     [[nodiscard]] DbStatus Refresh();
