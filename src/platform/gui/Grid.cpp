@@ -1,25 +1,20 @@
 #include "Grid.h"
 
+#include "Twips.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtGlobal>
-
-#include <cmath>
 
 namespace qb {
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
 // Fits the 8.25 pt font with a pixel to spare above and below.
 constexpr int rowHeightTwips = 240;
 constexpr int defaultColWidthTwips = 960;
 constexpr int textPadding = 2; // pixels between a grid line and the text
 const QColor gridLineColour(0xC0, 0xC0, 0xC0);
-
-int toPixels(double twips) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
 
 Qt::Alignment alignmentFor(int setting) {
     const Qt::Alignment horizontal =
@@ -29,11 +24,10 @@ Qt::Alignment alignmentFor(int setting) {
 
 } // namespace
 
-Grid::Grid(QWidget* parent) : QWidget(parent), m_backColor(Qt::white) {
+Grid::Grid(QWidget* parent, const QString& name, int left, int top)
+    : Control<QWidget>(parent, name, Place{left, top, 0, 0}) {
+    initBackColor(vbWindowBackground);
     setFocusPolicy(Qt::NoFocus);
-    QFont gridFont(QStringLiteral("Liberation Sans"));
-    gridFont.setPointSizeF(8.25);
-    setFont(gridFont);
     setRows(2);
     setCols(2);
 }
@@ -78,13 +72,11 @@ int Grid::RowHeight(int row) const {
 }
 
 void Grid::setWidth(float twips) {
-    m_width = twips;
-    resize(toPixels(twips), height());
+    resize(twipsToPixels(twips), height());
 }
 
 void Grid::setHeight(float twips) {
-    m_height = twips;
-    resize(width(), toPixels(twips));
+    resize(width(), twipsToPixels(twips));
 }
 
 void Grid::setColAlignment(int col, int alignment) {
@@ -176,11 +168,6 @@ bool Grid::MergeRow(int row) const {
     return row >= 0 && row < m_rows && m_mergeRows[row];
 }
 
-void Grid::setBackColor(const QColor& colour) {
-    m_backColor = colour;
-    update();
-}
-
 // Edges are rounded from the twip sums, then held inside the control: a grid set a
 // pixel or two short of its cells still shows its last row and column whole.
 int Grid::columnEdge(int col) const {
@@ -188,11 +175,11 @@ int Grid::columnEdge(int col) const {
     for (int c = 0; c < col; ++c) {
         twips += m_colWidths[c];
     }
-    return qMin(toPixels(twips), width());
+    return qMin(twipsToPixels(twips), width());
 }
 
 int Grid::rowEdge(int row) const {
-    return qMin(toPixels(static_cast<double>(row) * rowHeightTwips), height());
+    return qMin(twipsToPixels(static_cast<double>(row) * rowHeightTwips), height());
 }
 
 // How many columns, from col on, show as one cell: equal, non-empty neighbours of a row
@@ -231,7 +218,7 @@ QList<GridCellView> Grid::shownCells() const {
 
 void Grid::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backColor);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     const QFont normal = font();
     QFont bold = normal;
     bold.setBold(true);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "Control.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -28,10 +29,11 @@ struct GridCellView {
 };
 
 // Read-only table of texts: every cell ordinary (no fixed header), one row height,
-// no scroll bars, no focus. Sizes in twips.
-class Grid : public QWidget {
+// no scroll bars, no focus. Sizes in twips; the back colour fills the cells.
+class Grid : public Control<QWidget> {
 public:
-    explicit Grid(QWidget* parent = nullptr);
+    // The size comes from the loaders' setWidth and setHeight.
+    Grid(QWidget* parent, const QString& name, int left, int top);
 
     void setRows(int rows);
     int Rows() const { return m_rows; }
@@ -43,9 +45,7 @@ public:
     int RowHeight(int row) const;
 
     void setWidth(float twips);
-    float Width() const { return m_width; }
     void setHeight(float twips);
-    float Height() const { return m_height; }
 
     void setColAlignment(int col, int alignment);
     int ColAlignment(int col) const;
@@ -67,9 +67,6 @@ public:
     int MergeCells() const { return m_mergeCells; }
     void setMergeRow(int row, bool merge);
     bool MergeRow(int row) const;
-
-    void setBackColor(const QColor& colour);
-    QColor BackColor() const { return m_backColor; }
 
     // Exactly what paintEvent draws, in drawing order.
     QList<GridCellView> shownCells() const;
@@ -99,9 +96,6 @@ private:
     int m_row = 0;
     int m_col = 0;
     int m_mergeCells = 0;
-    float m_width = 0;
-    float m_height = 0;
-    QColor m_backColor;
 };
 
 } // namespace qb

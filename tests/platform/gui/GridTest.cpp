@@ -38,7 +38,7 @@ class GridSizing : public testing::TestWithParam<SizingCase> {};
 // stays inside the control, and holds one line of the grid's font, bold too.
 TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     const SizingCase& c = GetParam();
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(c.rows);
     grid.setCols(static_cast<int>(c.colWidths.size()));
     for (int col = 0; col < grid.Cols(); ++col) {
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(OutputViews, GridSizing, testing::ValuesIn(sizingCases)
                          caseName<SizingCase>);
 
 TEST(Grid, rowHeightFitsTheFixedLayouts) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(16);
     EXPECT_EQ(grid.RowHeight(0), 240);
     EXPECT_EQ(grid.RowHeight(15), 240);
 }
 
 TEST(Grid, newCellsAreEmptyAndTextsLandInTheSelectedCell) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(3);
     grid.setCols(4);
     grid.setRow(2);
@@ -97,7 +97,7 @@ TEST(Grid, newCellsAreEmptyAndTextsLandInTheSelectedCell) {
 
 // The views step through rows by reading Row back and adding to it.
 TEST(Grid, rowReadsBackAsSetAndStepsFromThere) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(11);
     grid.setCols(6);
     grid.setRow(0);
@@ -128,7 +128,7 @@ class GridMerge : public testing::TestWithParam<MergeCase> {};
 // heading in 3, empty 2 and 4; the equal texts of row 1 never merge.
 TEST_P(GridMerge, joinsEqualNonEmptyNeighboursOfAMergingRow) {
     const MergeCase& c = GetParam();
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setMergeCells(c.mergeCells);
     grid.setRows(3);
     grid.setCols(5);
@@ -172,7 +172,7 @@ TEST_P(GridMerge, joinsEqualNonEmptyNeighboursOfAMergingRow) {
 INSTANTIATE_TEST_SUITE_P(Settings, GridMerge, testing::ValuesIn(mergeCases), caseName<MergeCase>);
 
 TEST(Grid, boldTouchesOnlyTheSelectedCell) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(9);
     grid.setCols(2);
     grid.setRow(8);
@@ -224,7 +224,7 @@ class GridAlignment : public testing::TestWithParam<AlignmentCase> {};
 // row of the column follows it.
 TEST_P(GridAlignment, drawsEveryCellOfTheColumnOnItsSide) {
     const AlignmentCase& c = GetParam();
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setRows(3);
     grid.setCols(2);
     grid.setColWidth(0, 900);
@@ -258,18 +258,25 @@ INSTANTIATE_TEST_SUITE_P(Columns, GridAlignment, testing::ValuesIn(alignmentCase
                          caseName<AlignmentCase>);
 
 TEST(Grid, backColourFillsTheCells) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     grid.setWidth(1920);
     grid.setHeight(480);
-    grid.setBackColor(QColor(0x40, 0x40, 0x00));
+    grid.setBackColor(0x404000);
     QImage image(grid.size(), QImage::Format_RGB32);
     grid.render(&image);
     const QRect inside = grid.shownCells().front().textRect;
-    EXPECT_EQ(QColor(image.pixel(inside.center())), QColor(0x40, 0x40, 0x00));
+    EXPECT_EQ(QColor(image.pixel(inside.center())), QColor(0x00, 0x40, 0x40));
+}
+
+TEST(Grid, isPlacedInTwipsAndNamed) {
+    QWidget page;
+    qb::Grid grid(&page, QStringLiteral("Grid4"), 1560, 1200);
+    EXPECT_EQ(grid.pos(), QPoint(104, 80));
+    EXPECT_EQ(grid.objectName(), QStringLiteral("Grid4"));
 }
 
 TEST(Grid, takesNoFocusAndHasNoScrollBars) {
-    qb::Grid grid;
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
     EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(grid.findChildren<QWidget*>().size(), 0);
 }

@@ -1,0 +1,85 @@
+#include "TabControl.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace qb {
+
+TabControl::TabControl(QWidget* parent, const QString& name, const Place& place)
+    : Control<QWidget>(parent, name, place), m_strip(new QTabBar(this)) {
+    m_strip->setExpanding(true);
+    m_strip->setUsesScrollButtons(false);
+    m_strip->setElideMode(Qt::ElideNone);
+    m_strip->setDrawBase(false);
+    connect(m_strip, &QTabBar::currentChanged, this, &TabControl::tabStrip_CurrentChanged);
+}
+
+int TabControl::addTab(const QString& caption) {
+    auto* newPage = new QWidget(this);
+    newPage->setObjectName(QStringLiteral("page%1").arg(m_pages.size()));
+    m_pages.append(newPage);
+    // The strip stays above the pages, which overlap it.
+    m_strip->raise();
+    const int index = m_strip->addTab(caption);
+    if (m_current < 0) {
+        m_current = index;
+    }
+    layoutPages();
+    return index;
+}
+
+QString TabControl::TabCaption(int index) const {
+    return m_strip->tabText(index);
+}
+
+void TabControl::setTab(int index) {
+    if (index < 0 || index >= Tabs()) {
+        qWarning("TabControl: tab %d out of range", index);
+        return;
+    }
+    m_current = index;
+    m_strip->setCurrentIndex(index);
+    layoutPages();
+}
+
+QWidget* TabControl::page(int index) const {
+    return index >= 0 && index < Tabs() ? m_pages[index] : nullptr;
+}
+
+void TabControl::tabStrip_CurrentChanged(int index) {
+    if (index >= 0 && index != m_current) {
+        m_current = index;
+        layoutPages();
+    }
+}
+
+void TabControl::layoutPages() {
+    m_strip->setGeometry(0, 0, width(), m_strip->sizeHint().height());
+    for (int i = 0; i < Tabs(); ++i) {
+        m_pages[i]->setGeometry(rect());
+        m_pages[i]->setVisible(i == m_current);
+    }
+    update();
+}
+
+void TabControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutPages();
+}
+
+void TabControl::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int stripBottom = m_strip->geometry().bottom() + 1;
+    frame.rect = QRect(0, stripBottom - 1, width(), height() - stripBottom + 1);
+    frame.tabBarSize = m_strip->size();
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+} // namespace qb
