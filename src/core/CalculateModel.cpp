@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,10 +50,10 @@ private:
             fail(ModelFault::ZeroDividedByZero, name, index);
         } else if (std::isinf(value)) {
             fail(infinite, name, index);
-        } else if (const qb::FloatConversion rounded = qb::toFloat(value); !rounded.ok) {
-            fail(ModelFault::Overflow, name, index);
+        } else if (const std::optional<float> rounded = qb::roundToFloat(value)) {
+            member = *rounded;
         } else {
-            member = rounded.value;
+            fail(ModelFault::Overflow, name, index);
         }
     }
 

@@ -1,6 +1,5 @@
 #include "NumberText.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -144,20 +143,24 @@ QString shortestText(T value, int plainDigitsBelow) {
     std::string out = negative ? "-" : "";
     if (exponent >= -4 && exponent < plainDigitsBelow) {
         if (exponent < 0) {
-            out += "0." + std::string(-exponent - 1, '0') + digits;
+            out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
         } else if (count <= exponent + 1) {
-            out += digits + std::string(exponent + 1 - count, '0');
+            out.append(digits).append(static_cast<std::size_t>(exponent + 1 - count), '0');
         } else {
-            out += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+            const auto point = static_cast<std::size_t>(exponent + 1);
+            out.append(digits, 0, point).append(1, '.').append(digits, point);
         }
     } else {
-        out += digits.substr(0, 1);
+        out.append(digits, 0, 1);
         if (count > 1) {
-            out += "." + digits.substr(1);
+            out.append(1, '.').append(digits, 1);
         }
         const int magnitude = std::abs(exponent);
-        out += exponent < 0 ? "E-" : "E+";
-        out += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+        out.append(exponent < 0 ? "E-" : "E+");
+        if (magnitude < 10) {
+            out.append(1, '0');
+        }
+        out.append(std::to_string(magnitude));
     }
     return QString::fromLatin1(out);
 }
@@ -239,17 +242,11 @@ double leadingNumber(const QString& text) {
 }
 
 FloatConversion toFloat(double value) {
+    if (const std::optional<float> rounded = roundToFloat(value)) {
+        return {true, *rounded, {}};
+    }
     if (std::isnan(value)) {
         return {false, 0, QStringLiteral("The value is not a number.")};
-    }
-    // Below this bound a double rounds to at most the largest float; at it and above, to infinity.
-    constexpr double Overflow = 0x1p128 - 0x1p103;
-    const double magnitude = std::fabs(value);
-    if (magnitude <= FLT_MAX) {
-        return {true, static_cast<float>(value), {}};
-    }
-    if (magnitude < Overflow) {
-        return {true, value < 0 ? -FLT_MAX : FLT_MAX, {}};
     }
     return {false, 0, QStringLiteral("The value is beyond the 4-byte float range.")};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 namespace qb {
 
@@ -38,6 +41,20 @@ struct FloatConversion {
 
 // Rounds to the nearest 4-byte float; beyond its range, or not a number, fails.
 [[nodiscard]] FloatConversion toFloat(double value);
+
+// The same rounding without the error text, for the computation's many stores.
+[[nodiscard]] inline std::optional<float> roundToFloat(double value) {
+    // Below this bound a double rounds to at most the largest float; at it, to infinity.
+    constexpr double Overflow = 0x1p128 - 0x1p103;
+    const double magnitude = std::fabs(value);
+    if (magnitude <= FLT_MAX) {
+        return static_cast<float>(value);
+    }
+    if (magnitude < Overflow) {
+        return value < 0 ? -FLT_MAX : FLT_MAX;
+    }
+    return std::nullopt; // too large, infinite or not a number
+}
 
 // The shortest texts that read back to the same number: plain decimals from 0.0001 up to below
 // 1E+07 (4-byte) or 1E+15 (8-byte), else the exponent form "1E+11", "1.5E-07". Zero of either
