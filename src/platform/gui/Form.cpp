@@ -109,7 +109,6 @@ void Form::Show() {
     } else {
         show();
     }
-    raise();
     activateWindow();
 }
 
@@ -184,9 +183,11 @@ void Form::setVisible(bool visible) {
 void Form::Form_CloseBox() {
     if (m_style == FormStyle::Main) {
         Unload();
-    } else if (m_cancelButton != nullptr && m_cancelButton->isVisible() &&
-               m_cancelButton->isEnabled()) {
-        m_cancelButton->click();
+        return;
+    }
+    CommandButton* button = m_closeBoxButton != nullptr ? m_closeBoxButton : m_cancelButton;
+    if (button != nullptr && button->isVisible() && button->isEnabled()) {
+        button->click();
     }
 }
 

@@ -66,6 +66,9 @@ public:
     // The button that Esc and the window manager's close press (set by CommandButton).
     void setCancelButton(CommandButton* button);
     CommandButton* cancelButton() const { return m_cancelButton; }
+    // A button that the window manager's close presses without being the cancel button
+    // (a Cancel that does not answer Esc).
+    void setCloseBoxButton(CommandButton* button) { m_closeBoxButton = button; }
 
     // Shows the window modally and calls whileShown, which returns when the modal time is
     // over (the real seam runs an event loop, a test its script); then the window that was
@@ -82,7 +85,8 @@ protected:
     // coming back from a child window, not on coming back from another application.
     virtual void Form_Activate() {}
     // The window manager's close (Alt+F4, close box). Without a control box it presses the
-    // cancel button where there is one and is ignored otherwise; with one it unloads.
+    // close-box or cancel button where there is one and is ignored otherwise; the main
+    // window unloads.
     virtual void Form_CloseBox();
 
     bool event(QEvent* event) override;
@@ -99,6 +103,7 @@ private:
     bool m_loaded = false;
     bool m_unloaded = false;
     CommandButton* m_cancelButton = nullptr;
+    CommandButton* m_closeBoxButton = nullptr;
     QEventLoop* m_modalLoop = nullptr;
 };
 

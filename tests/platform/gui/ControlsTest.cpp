@@ -1,0 +1,163 @@
+#include "Colours.h"
+#include "GuiActions.h"
+#include "LineBreaks.h"
+#include "ScriptedSeam.h"
+#include "TestWindows.h"
+#include "WindowRegistry.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using namespace qb;
+using namespace qb::testing;
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        WindowRegistry::unloadAll();
+        processEvents();
+    }
+    ScriptedSeam seam;
+};
+
+TEST_F(ControlsTest, TextBoxChangeRunsOnProgramWritesButNotOnAnEqualWrite) {
+    TestDialog& dialog = form<TestDialog>();
+    dialog.Text1.setText(QStringLiteral("12"));
+    EXPECT_EQ(dialog.textChanges, 1);
+    dialog.Text1.setText(QStringLiteral("12"));
+    EXPECT_EQ(dialog.textChanges, 1);
+    typeInto(dialog, QStringLiteral("Text1"), QStringLiteral("3"));
+    EXPECT_EQ(dialog.textChanges, 2);
+    EXPECT_EQ(dialog.Text1.Text(), QStringLiteral("3"));
+}
+
+TEST_F(ControlsTest, ComboAddItemKeepsTheTextAndClickRunsOnlyOnAUserPick) {
+    TestDialog& dialog = form<TestDialog>();
+    ComboBox& combo = dialog.cboName;
+    EXPECT_EQ(combo.Text(), QStringLiteral("Benzene"));
+    const int changesBefore = dialog.comboChanges;
+    combo.AddItem(QStringLiteral("Xylene"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("Benzene"));
+    EXPECT_EQ(combo.ListCount(), 3);
+    EXPECT_EQ(dialog.comboChanges, changesBefore);
+
+    combo.setText(QStringLiteral("Toluene"));
+    EXPECT_EQ(dialog.comboClicks, 0);
+    EXPECT_EQ(dialog.comboChanges, changesBefore + 1);
+
+    pickItem(dialog, QStringLiteral("cboName"), 2);
+    EXPECT_GE(dialog.comboClicks, 1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("Xylene"));
+}
+
+TEST_F(ControlsTest, ComboTypedTextNeverEntersTheListAndEnterReachesTheDefaultButton) {
+    TestDialog& dialog = form<TestDialog>();
+    dialog.Show();
+    typeInto(dialog, QStringLiteral("cboName"), QStringLiteral("Toluene"));
+    pressKey(dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.okClicks, 1);
+    EXPECT_EQ(dialog.comboClicks, 0) << "Enter on a matching text is no pick";
+    dialog.Show();
+    typeInto(dialog, QStringLiteral("cboName"), QStringLiteral("Phenol"));
+    pressKey(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog.okClicks, 2);
+    EXPECT_EQ(dialog.cboName.ListCount(), 2);
+}
+
+TEST_F(ControlsTest, ComboClearEmptiesListAndText) {
+    TestDialog& dialog = form<TestDialog>();
+    dialog.cboName.Clear();
+    EXPECT_EQ(dialog.cboName.ListCount(), 0);
+    EXPECT_EQ(dialog.cboName.Text(), QString());
+    dialog.cboName.AddItem(QStringLiteral("Only"));
+    EXPECT_EQ(dialog.cboName.Text(), QString());
+}
+
+TEST_F(ControlsTest, OptionArrayIsExclusivePerFrameAndClickGetsTheIndex) {
+    OptionDialog& dialog = form<OptionDialog>();
+    dialog.Show();
+    EXPECT_FALSE(dialog.optUnit(0).Value());
+    dialog.optUnit(0).setValue(true);
+    dialog.optUnit(3).setValue(true);
+    EXPECT_TRUE(dialog.optUnit(0).Value()) << "the other frame's selection must not clear it";
+    click(dialog, QStringLiteral("optUnit(1)"));
+    EXPECT_FALSE(dialog.optUnit(0).Value());
+    EXPECT_TRUE(dialog.optUnit(3).Value());
+    EXPECT_EQ(dialog.clicks, (QList<int>{0, 3, 1}));
+}
+
+TEST_F(ControlsTest, CheckBoxValueAndClick) {
+    OptionDialog& dialog = form<OptionDialog>();
+    dialog.Show();
+    dialog.chkDate.setValue(1);
+    EXPECT_EQ(dialog.chkDate.Value(), 1);
+    click(dialog, QStringLiteral("chkDate"));
+    EXPECT_EQ(dialog.chkDate.Value(), 0);
+    EXPECT_EQ(dialog.checkClicks, 2);
+}
+
+TEST_F(ControlsTest, DisablingAFrameDisablesItsChildrenButNotTheirOwnSetting) {
+    TestDialog& dialog = form<TestDialog>();
+    dialog.Frame1.setEnabled(false);
+    EXPECT_FALSE(dialog.Text1.isEnabled());
+    EXPECT_TRUE(dialog.Text1.Enabled());
+    dialog.Frame1.setEnabled(true);
+    EXPECT_TRUE(dialog.Text1.isEnabled());
+}
+
+TEST(Colours, AreWrittenBlueFirst) {
+    struct Case {
+        VbColour colour;
+        QColor rgb;
+    } const cases[] = {
+        {0x404000, QColor(0, 64, 64)},
+        {0xC0C000, QColor(0, 192, 192)},
+        {0x0000FF, QColor(255, 0, 0)},
+        {0x808080, QColor(128, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toQColor(c.colour), c.rgb) << std::hex << c.colour;
+    }
+    EXPECT_EQ(toQColor(vbWindowBackground), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(toQColor(vbButtonFace), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(LineBreaks, CrLfAndLfCrEachMakeOneBreak) {
+    EXPECT_EQ(normalizeLineBreaks(QStringLiteral("a\r\nb\n\rc")), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(normalizeLineBreaks(QStringLiteral("\n\rstart")), QStringLiteral("\nstart"));
+    EXPECT_EQ(normalizeLineBreaks(QStringLiteral("a\r\n\r\nb")), QStringLiteral("a\n\nb"));
+    EXPECT_EQ(withoutAccessKeys(QStringLiteral("&Save To File && more")),
+              QStringLiteral("Save To File & more"));
+}
+
+TEST_F(ControlsTest, LabelShowsLineBreaksAndKeepsItsCaption) {
+    TestDialog& dialog = form<TestDialog>();
+    dialog.Label2.setCaption(QStringLiteral("A\n\rB&C"));
+    EXPECT_EQ(dialog.Label2.Caption(), QStringLiteral("A\n\rB&C"));
+    EXPECT_EQ(dialog.Label2.text(), QStringLiteral("A\nBC"));
+}
+
+TEST_F(ControlsTest, TitleStripAndFieldColoursAndFonts) {
+    TestDialog& dialog = form<TestDialog>();
+    EXPECT_EQ(dialog.Label1.BackColor(), titleStripColour);
+    EXPECT_EQ(dialog.Label1.palette().color(QPalette::Window), QColor(0, 64, 64));
+    EXPECT_TRUE(dialog.Label1.font().bold());
+    EXPECT_DOUBLE_EQ(dialog.Label1.font().pointSizeF(), 9.75);
+    EXPECT_EQ(QFontInfo(dialog.Label1.font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_FALSE(dialog.Text1.font().bold()) << "children keep their own font";
+    dialog.Text1.setBackColor(0xC0C000);
+    EXPECT_EQ(dialog.Text1.palette().color(QPalette::Base), QColor(0, 192, 192));
+    EXPECT_EQ(dialog.Text1.BackColor(), 0xC0C000u);
+}
+
+TEST_F(ControlsTest, PlacesAreInTwips) {
+    TestDialog& dialog = form<TestDialog>();
+    EXPECT_EQ(dialog.Text1.geometry(), QRect(256, 24, 81, 19));
+    EXPECT_EQ(dialog.Text1.Left(), 3840);
+    EXPECT_EQ(dialog.size(), QSize(393, 182));
+}
+
+} // namespace
