@@ -1,0 +1,74 @@
+#include "RecordingPrintTarget.h"
+
+#include <QTextDocument>
+#include <QWidget>
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+RecordedPrint ofKind(RecordedPrint::Kind kind) {
+    RecordedPrint item;
+    item.kind = kind;
+    return item;
+}
+
+} // namespace
+
+int RecordingPrintTarget::endedDocuments() const {
+    return static_cast<int>(std::count_if(m_items.begin(), m_items.end(), [](const auto& item) {
+        return item.kind == RecordedPrint::Kind::DocumentEnd;
+    }));
+}
+
+std::vector<RecordedPrint> RecordingPrintTarget::texts() const {
+    std::vector<RecordedPrint> result;
+    std::copy_if(m_items.begin(), m_items.end(), std::back_inserter(result),
+                 [](const auto& item) { return item.kind == RecordedPrint::Kind::Text; });
+    return result;
+}
+
+Status RecordingPrintTarget::beginDocument() {
+    if (!m_failure.isEmpty()) {
+        const QString error = m_failure;
+        m_failure.clear();
+        return Status::failure(error);
+    }
+    return Status::success();
+}
+
+void RecordingPrintTarget::drawText(const QString& text, const TextStyle& style, QPointF topLeft) {
+    RecordedPrint item;
+    item.text = text;
+    item.style = style;
+    item.position = topLeft;
+    m_items.push_back(item);
+}
+
+Status RecordingPrintTarget::newPage() {
+    m_items.push_back(ofKind(RecordedPrint::Kind::NewPage));
+    return Status::success();
+}
+
+void RecordingPrintTarget::drawWindow(QWidget& window, const QRectF& area) {
+    RecordedPrint item = ofKind(RecordedPrint::Kind::Window);
+    item.area = area;
+    item.image = QImage(window.size(), QImage::Format_ARGB32);
+    item.image.fill(Qt::transparent);
+    window.render(&item.image);
+    m_items.push_back(item);
+}
+
+Status RecordingPrintTarget::drawRichText(const QTextDocument& document) {
+    RecordedPrint item = ofKind(RecordedPrint::Kind::RichText);
+    item.text = document.toPlainText();
+    m_items.push_back(item);
+    return Status::success();
+}
+
+Status RecordingPrintTarget::endDocument() {
+    m_items.push_back(ofKind(RecordedPrint::Kind::DocumentEnd));
+    return Status::success();
+}
+
+} // namespace qb
