@@ -20,8 +20,8 @@ QColor systemColour(int index) {
         return palette.color(QPalette::Highlight);
     case 14: // highlighted text
         return palette.color(QPalette::HighlightedText);
-    case 15: // button face
-        return palette.color(QPalette::Button);
+    case 15: // button face, the windows' own background
+        return palette.color(QPalette::Window);
     case 16: // button shadow
         return palette.color(QPalette::Mid);
     case 17: // grey text

@@ -122,7 +122,7 @@ TEST(Colours, AreWrittenBlueFirst) {
         EXPECT_EQ(toQColor(c.colour), c.rgb) << std::hex << c.colour;
     }
     EXPECT_EQ(toQColor(vbWindowBackground), QApplication::palette().color(QPalette::Base));
-    EXPECT_EQ(toQColor(vbButtonFace), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(toQColor(vbButtonFace), QApplication::palette().color(QPalette::Window));
 }
 
 TEST(LineBreaks, CrLfAndLfCrEachMakeOneBreak) {

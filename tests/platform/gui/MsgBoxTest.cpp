@@ -1,0 +1,114 @@
+#include "GuiActions.h"
+#include "ModalSeam.h"
+#include "MousePointer.h"
+#include "ScriptedSeam.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace qb;
+
+namespace {
+
+// What the real box looked like when it came up.
+struct SeenBox {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString text;
+    QString title;
+    Qt::CursorShape cursor = Qt::BitmapCursor;
+};
+
+// Shows a real box and acts on it with `act` once it is up.
+int runRealBox(const QString& prompt, int style, const QString& title, SeenBox& seen,
+               const std::function<void(QMessageBox&)>& act) {
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, &driver, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        driver.stop();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            seen.cursor = cursor->shape();
+        }
+        QMetaObject::invokeMethod(
+            box, [box, &act] { act(*box); }, Qt::QueuedConnection);
+    });
+    driver.start();
+    return MsgBox(prompt, style, title);
+}
+
+void pressEscape(QMessageBox& box) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &esc);
+}
+
+TEST(RealMsgBox, Style48HasTheExclamationIconAndOKAnswering1) {
+    SeenBox seen;
+    const int answer =
+        runRealBox(QStringLiteral("The highlighted field has not been\r\ncompleted."), 48,
+                   QStringLiteral("Incomplete Field"), seen,
+                   [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+    EXPECT_EQ(answer, vbOK);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.text, QStringLiteral("The highlighted field has not been\ncompleted."));
+    EXPECT_EQ(seen.title, QStringLiteral("Incomplete Field"));
+}
+
+TEST(RealMsgBox, Style33HasTheQuestionIconOKAndCancel) {
+    struct Case {
+        const char* what;
+        std::function<void(QMessageBox&)> act;
+        int answer;
+    } const cases[] = {
+        {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, vbOK},
+        {"Cancel", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, vbCancel},
+        {"Esc", pressEscape, vbCancel},
+        {"close", [](QMessageBox& box) { box.close(); }, vbCancel},
+    };
+    for (const Case& c : cases) {
+        SeenBox seen;
+        const int answer = runRealBox(QStringLiteral(" Do you wish to exit? "), 33,
+                                      QStringLiteral("Program Exit"), seen, c.act);
+        EXPECT_EQ(answer, c.answer) << c.what;
+        EXPECT_EQ(seen.icon, QMessageBox::Question);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+}
+
+TEST(RealMsgBox, ShowsTheArrowWhileTheHourglassIsSet) {
+    setMousePointer(MousePointer::Hourglass);
+    SeenBox seen;
+    runRealBox(QStringLiteral("p"), 48, QStringLiteral("t"), seen, pressEscape);
+    EXPECT_EQ(seen.cursor, Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    setMousePointer(MousePointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(ScriptedMsgBox, AnswersAndRecordsPromptStyleAndTitle) {
+    qb::testing::ScriptedSeam seam;
+    seam.answerMsgBox(vbCancel);
+    seam.answerMsgBox(vbOK);
+    EXPECT_EQ(MsgBox(QStringLiteral("Quit?"), 33, QStringLiteral("Program Exit")), vbCancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("Bad"), 48, QStringLiteral("Negative Value")), vbOK);
+    ASSERT_EQ(seam.msgBoxes().size(), 2);
+    EXPECT_EQ(seam.msgBoxes()[0].prompt, QStringLiteral("Quit?"));
+    EXPECT_EQ(seam.msgBoxes()[0].style, 33);
+    EXPECT_EQ(seam.msgBoxes()[1].title, QStringLiteral("Negative Value"));
+}
+
+} // namespace
