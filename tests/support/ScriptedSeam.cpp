@@ -77,7 +77,7 @@ int ScriptedSeam::msgBox(const QString& prompt, int style, const QString& title)
     m_msgBoxes.append(MsgBoxCall{prompt, style, title});
     Step step;
     if (!takeStep(Kind::MsgBox, title + QStringLiteral(": ") + prompt, step)) {
-        return vbOK;
+        return mbOK;
     }
     return step.answer;
 }

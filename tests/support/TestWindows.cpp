@@ -51,7 +51,7 @@ void ChainFirst::cmdNext_Click() {
     Unload();
     form<ChainSecond>().ShowModal();
     const int answer =
-        MsgBox(QStringLiteral("Second done"), vbExclamation, QStringLiteral("Chain"));
+        MsgBox(QStringLiteral("Second done"), mbExclamation, QStringLiteral("Chain"));
     if (afterwards) {
         afterwards(answer);
     }

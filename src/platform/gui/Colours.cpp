@@ -35,7 +35,7 @@ QColor systemColour(int index) {
 
 } // namespace
 
-QColor toQColor(VbColour colour) {
+QColor toQColor(Colour colour) {
     if ((colour & 0x80000000u) != 0) {
         return systemColour(static_cast<int>(colour & 0xFFu));
     }

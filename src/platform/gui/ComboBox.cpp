@@ -8,7 +8,7 @@ namespace qb {
 
 ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     : Control<QComboBox>(parent, name, place) {
-    initBackColor(vbWindowBackground);
+    initBackColor(sysWindowBackground);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -42,7 +42,7 @@ Status CommonDialog::ShowSave() {
     request.fileName = m_fileName;
     request.filter = dialogFilterText(m_filter);
     request.defaultSuffix = m_defaultExt;
-    request.confirmOverwrite = (m_flags & cdlOFNOverwritePrompt) != 0;
+    request.confirmOverwrite = (m_flags & fileOverwritePrompt) != 0;
     for (;;) {
         const SaveFileAnswer answer = showSaveFileDialog(request);
         if (!answer.accepted && m_cancelError) {
@@ -57,10 +57,10 @@ Status CommonDialog::ShowSave() {
             QFileInfo(QDir(m_initDir), withDefaultExtension(answer.path, m_defaultExt))
                 .absoluteFilePath();
         const QFileInfo chosen(path);
-        if ((m_flags & cdlOFNPathMustExist) != 0 && !chosen.absoluteDir().exists()) {
+        if ((m_flags & filePathMustExist) != 0 && !chosen.absoluteDir().exists()) {
             MsgBox(chosen.fileName() + QStringLiteral("\r\nThe folder ") + chosen.absolutePath() +
                        QStringLiteral(" does not exist.\r\nChoose an existing folder."),
-                   vbExclamation, m_dialogTitle);
+                   mbExclamation, m_dialogTitle);
             request.fileName = chosen.fileName();
             continue;
         }

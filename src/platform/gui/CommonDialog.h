@@ -7,9 +7,9 @@
 namespace qb {
 
 // Flags of the file dialog, added together.
-inline constexpr int cdlOFNOverwritePrompt = 2; // ask before replacing an existing file
-inline constexpr int cdlOFNHideReadOnly = 4;    // no read-only check box (there is none)
-inline constexpr int cdlOFNPathMustExist = 2048;
+inline constexpr int fileOverwritePrompt = 2; // ask before replacing an existing file
+inline constexpr int fileHideReadOnly = 4;    // no read-only check box (there is none)
+inline constexpr int filePathMustExist = 2048;
 
 // The file dialog control of a window: set it up, run ShowSave, read FileName. Runs through
 // the modal seam, so tests answer it.
@@ -36,7 +36,7 @@ public:
     bool CancelError() const { return m_cancelError; }
 
     // Modal save dialog. A chosen name without extension gets DefaultExt. With
-    // cdlOFNPathMustExist a name in a missing folder is refused with a message and the
+    // filePathMustExist a name in a missing folder is refused with a message and the
     // dialog comes up again.
     Status ShowSave();
 

@@ -48,8 +48,8 @@ public:
     }
     const FontSpec& fontSpec() const { return m_font; }
 
-    VbColour BackColor() const { return m_backColour; }
-    void setBackColor(VbColour colour) {
+    Colour BackColor() const { return m_backColour; }
+    void setBackColor(Colour colour) {
         m_backColour = colour;
         QPalette palette = this->palette();
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
@@ -57,8 +57,8 @@ public:
         }
         this->setPalette(palette);
     }
-    VbColour ForeColor() const { return m_foreColour; }
-    void setForeColor(VbColour colour) {
+    Colour ForeColor() const { return m_foreColour; }
+    void setForeColor(Colour colour) {
         m_foreColour = colour;
         QPalette palette = this->palette();
         for (QPalette::ColorRole role :
@@ -70,12 +70,12 @@ public:
 
 protected:
     // The kind's design default, without touching the palette.
-    void initBackColor(VbColour colour) { m_backColour = colour; }
+    void initBackColor(Colour colour) { m_backColour = colour; }
 
 private:
     FontSpec m_font;
-    VbColour m_backColour = vbButtonFace;
-    VbColour m_foreColour = vbButtonText;
+    Colour m_backColour = sysButtonFace;
+    Colour m_foreColour = sysButtonText;
 };
 
 } // namespace qb

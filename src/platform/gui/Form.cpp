@@ -82,7 +82,7 @@ void Form::centre() {
     setTop((screen.height() - m_clientHeight) / 2);
 }
 
-void Form::setBackColor(VbColour colour) {
+void Form::setBackColor(Colour colour) {
     m_backColour = colour;
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(colour));

@@ -44,8 +44,8 @@ public:
     // left = (screen width - window width) / 2, top likewise, in twips.
     void centre();
 
-    VbColour BackColor() const { return m_backColour; }
-    void setBackColor(VbColour colour);
+    Colour BackColor() const { return m_backColour; }
+    void setBackColor(Colour colour);
     // The window's icon, from a file under the program's folder.
     Status setIconFile(const QString& programRelativePath);
 
@@ -99,7 +99,7 @@ private:
     FormStyle m_style;
     int m_clientWidth;
     int m_clientHeight;
-    VbColour m_backColour = vbButtonFace;
+    Colour m_backColour = sysButtonFace;
     bool m_loaded = false;
     bool m_unloaded = false;
     CommandButton* m_cancelButton = nullptr;

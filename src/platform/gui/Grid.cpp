@@ -17,8 +17,7 @@ constexpr int textPadding = 2; // pixels between a grid line and the text
 const QColor gridLineColour(0xC0, 0xC0, 0xC0);
 
 Qt::Alignment alignmentFor(int setting) {
-    const Qt::Alignment horizontal =
-        setting == flexAlignRightCenter ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal = setting == alignRightCentre ? Qt::AlignRight : Qt::AlignLeft;
     return horizontal | Qt::AlignVCenter;
 }
 
@@ -26,7 +25,7 @@ Qt::Alignment alignmentFor(int setting) {
 
 Grid::Grid(QWidget* parent, const QString& name, int left, int top)
     : Control<QWidget>(parent, name, Place{left, top, 0, 0}) {
-    initBackColor(vbWindowBackground);
+    initBackColor(sysWindowBackground);
     setFocusPolicy(Qt::NoFocus);
     setRows(2);
     setCols(2);

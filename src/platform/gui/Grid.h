@@ -11,10 +11,10 @@
 namespace qb {
 
 // Column alignments the views set; a column left unset keeps the default (left, centred).
-inline constexpr int flexAlignLeftCenter = 1;
-inline constexpr int flexAlignRightCenter = 7;
+inline constexpr int alignLeftCentre = 1;
+inline constexpr int alignRightCentre = 7;
 // Merge setting that lets the rows allowed by MergeRow join equal neighbours.
-inline constexpr int flexMergeRestrictAll = 4;
+inline constexpr int mergeRestrictAll = 4;
 
 // One cell as the grid draws it: merged neighbours come out as one item spanning them.
 struct GridCellView {

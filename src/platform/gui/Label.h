@@ -32,8 +32,8 @@ private:
 
 // The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.
 // A window greys it (&H808080) while a child window is open over it.
-inline constexpr VbColour titleStripColour = 0x404000;
-inline constexpr VbColour titleStripGrey = 0x808080;
+inline constexpr Colour titleStripColour = 0x404000;
+inline constexpr Colour titleStripGrey = 0x808080;
 void makeTitleStrip(Label& label);
 
 } // namespace qb

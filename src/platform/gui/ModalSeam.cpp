@@ -16,13 +16,13 @@ namespace {
 
 QMessageBox::Icon iconFor(int style) {
     switch (style & 0x70) {
-    case vbCritical:
+    case mbCritical:
         return QMessageBox::Critical;
-    case vbQuestion:
+    case mbQuestion:
         return QMessageBox::Question;
-    case vbExclamation:
+    case mbExclamation:
         return QMessageBox::Warning;
-    case vbInformation:
+    case mbInformation:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -36,19 +36,19 @@ struct ButtonAnswer {
 
 QList<ButtonAnswer> buttonsFor(int style) {
     switch (style & 0x7) {
-    case vbOKCancel:
-        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+    case mbOKCancel:
+        return {{QMessageBox::Ok, mbOK}, {QMessageBox::Cancel, mbCancel}};
     case 2:
         return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
     case 3:
         return {
-            {QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+            {QMessageBox::Yes, mbYes}, {QMessageBox::No, mbNo}, {QMessageBox::Cancel, mbCancel}};
+    case mbYesNo:
+        return {{QMessageBox::Yes, mbYes}, {QMessageBox::No, mbNo}};
     case 5:
-        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, vbCancel}};
+        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, mbCancel}};
     default:
-        return {{QMessageBox::Ok, vbOK}};
+        return {{QMessageBox::Ok, mbOK}};
     }
 }
 
@@ -69,7 +69,7 @@ public:
         box.setDefaultButton(buttons.at(defaultIndex).button);
         // Esc and the close box give Cancel where there is one, else the only button.
         for (const ButtonAnswer& b : buttons) {
-            if (b.answer == vbCancel || buttons.size() == 1) {
+            if (b.answer == mbCancel || buttons.size() == 1) {
                 box.setEscapeButton(box.button(b.button));
             }
         }
@@ -89,7 +89,7 @@ public:
                 return b.answer;
             }
         }
-        return buttons.size() == 1 ? buttons.front().answer : vbCancel;
+        return buttons.size() == 1 ? buttons.front().answer : mbCancel;
     }
 
     SaveFileAnswer saveFile(const SaveFileRequest& request) override {

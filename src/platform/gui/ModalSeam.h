@@ -7,19 +7,19 @@ namespace qb {
 class Form;
 
 // Message-box styles: buttons in the low bits, the icon above them.
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbOKCancel = 1;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbCritical = 16;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbInformation = 64;
+inline constexpr int mbOKOnly = 0;
+inline constexpr int mbOKCancel = 1;
+inline constexpr int mbYesNo = 4;
+inline constexpr int mbCritical = 16;
+inline constexpr int mbQuestion = 32;
+inline constexpr int mbExclamation = 48;
+inline constexpr int mbInformation = 64;
 
 // Answers.
-inline constexpr int vbOK = 1;
-inline constexpr int vbCancel = 2;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
+inline constexpr int mbOK = 1;
+inline constexpr int mbCancel = 2;
+inline constexpr int mbYes = 6;
+inline constexpr int mbNo = 7;
 
 // What the save-file dialog is asked and what it answers.
 struct SaveFileRequest {
@@ -51,7 +51,7 @@ ModalSeam& modalSeam();
 ModalSeam* installModalSeam(ModalSeam* seam);
 
 // The message box: prompt (CR LF or LF CR break lines), style as a number, title.
-// Returns the answer (vbOK, vbCancel ...). Modal over the active window.
+// Returns the answer (mbOK, mbCancel ...). Modal over the active window.
 int MsgBox(const QString& prompt, int style, const QString& title);
 void showModal(Form& form);
 SaveFileAnswer showSaveFileDialog(const SaveFileRequest& request);

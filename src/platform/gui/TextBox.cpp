@@ -4,7 +4,7 @@ namespace qb {
 
 TextBox::TextBox(QWidget* parent, const QString& name, const Place& place, const QString& text)
     : Control<QLineEdit>(parent, name, place), m_lastText(text) {
-    initBackColor(vbWindowBackground);
+    initBackColor(sysWindowBackground);
     QLineEdit::setText(text);
     connect(this, &QLineEdit::textChanged, this, &TextBox::textEdited);
 }

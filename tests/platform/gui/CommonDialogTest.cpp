@@ -29,7 +29,7 @@ public:
     void showModal(qb::Form& /*form*/) override { ADD_FAILURE() << "unexpected modal window"; }
     int msgBox(const QString& prompt, int style, const QString& title) override {
         boxes.push_back({prompt, style, title});
-        return qb::vbOK;
+        return qb::mbOK;
     }
     qb::SaveFileAnswer saveFile(const qb::SaveFileRequest& request) override {
         requests.push_back(request);
@@ -141,7 +141,7 @@ TEST_F(SaveDialog, aMissingFolderIsRefusedAndTheDialogAsksAgain) {
     EXPECT_EQ(dialog.FileName(), chosen);
 
     ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].style, qb::vbExclamation);
+    EXPECT_EQ(script.boxes[0].style, qb::mbExclamation);
     EXPECT_EQ(script.boxes[0].title, QStringLiteral("Save Simulation Data"));
     EXPECT_TRUE(script.boxes[0].prompt.contains(QStringLiteral("no such folder")));
     EXPECT_EQ(script.requests.size(), 2u);
@@ -156,7 +156,7 @@ TEST_F(SaveDialog, aMissingFolderThenCancelEndsInCancel) {
 }
 
 TEST_F(SaveDialog, withoutThePathFlagAMissingFolderIsTheCallersToFind) {
-    dialog.setFlags(qb::cdlOFNOverwritePrompt);
+    dialog.setFlags(qb::fileOverwritePrompt);
     const QString missing = folder.filePath(QStringLiteral("gone/Sim4.csv"));
     script.choose(missing);
     ASSERT_TRUE(dialog.ShowSave().ok());

@@ -110,7 +110,7 @@ TEST_F(ControlsTest, DisablingAFrameDisablesItsChildrenButNotTheirOwnSetting) {
 
 TEST(Colours, AreWrittenBlueFirst) {
     struct Case {
-        VbColour colour;
+        Colour colour;
         QColor rgb;
     } const cases[] = {
         {0x404000, QColor(0, 64, 64)},
@@ -121,8 +121,8 @@ TEST(Colours, AreWrittenBlueFirst) {
     for (const Case& c : cases) {
         EXPECT_EQ(toQColor(c.colour), c.rgb) << std::hex << c.colour;
     }
-    EXPECT_EQ(toQColor(vbWindowBackground), QApplication::palette().color(QPalette::Base));
-    EXPECT_EQ(toQColor(vbButtonFace), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(toQColor(sysWindowBackground), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(toQColor(sysButtonFace), QApplication::palette().color(QPalette::Window));
 }
 
 TEST(LineBreaks, CrLfAndLfCrEachMakeOneBreak) {

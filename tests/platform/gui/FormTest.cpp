@@ -130,11 +130,11 @@ TEST_F(FormTest, SelfDestroyingDialogOpensTheNextOneAndABoxThroughTheScript) {
         EXPECT_FALSE(formExists<ChainFirst>()) << "the first window unloaded itself";
         click(shown, QStringLiteral("cmdDone"));
     });
-    seam.answerMsgBox(vbOK);
+    seam.answerMsgBox(mbOK);
     form<ChainFirst>().afterwards = [&answer](int a) { answer = a; };
     form<ChainFirst>().ShowModal();
     processEvents();
-    EXPECT_EQ(answer, vbOK);
+    EXPECT_EQ(answer, mbOK);
     EXPECT_FALSE(formExists<ChainFirst>());
     EXPECT_FALSE(formExists<ChainSecond>());
     ASSERT_EQ(seam.msgBoxes().size(), 1);
@@ -180,7 +180,7 @@ TEST(RealModalLoops, SelfDestroyingDialogOpensTheNextOneAndABox) {
     driver.stop();
     processEvents();
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(answer, vbOK);
+    EXPECT_EQ(answer, mbOK);
     EXPECT_EQ(order,
               (QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("box"),
                            QStringLiteral("after"), QStringLiteral("returned")}));
@@ -189,7 +189,7 @@ TEST(RealModalLoops, SelfDestroyingDialogOpensTheNextOneAndABox) {
 TEST_F(FormTest, UnexpectedModalWindowOrBoxFailsTheTest) {
     {
         ScriptedSeam inner;
-        EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Hi"), vbExclamation, QStringLiteral("T")),
+        EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Hi"), mbExclamation, QStringLiteral("T")),
                                 "unexpected message box");
     }
     {
@@ -200,7 +200,7 @@ TEST_F(FormTest, UnexpectedModalWindowOrBoxFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedSeam inner;
-            inner.answerMsgBox(vbOK);
+            inner.answerMsgBox(mbOK);
         },
         "never came");
 }
@@ -216,8 +216,8 @@ TEST_F(FormTest, ActivateOnFirstShowAndOnReturnFromAChildWindow) {
     processEvents();
     EXPECT_EQ(dialog.activations, 2);
     // A message box over it is no child window of the program.
-    seam.answerMsgBox(vbOK);
-    MsgBox(QStringLiteral("p"), vbExclamation, QStringLiteral("t"));
+    seam.answerMsgBox(mbOK);
+    MsgBox(QStringLiteral("p"), mbExclamation, QStringLiteral("t"));
     processEvents();
     EXPECT_EQ(dialog.activations, 2);
 }

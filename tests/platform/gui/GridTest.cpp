@@ -117,8 +117,8 @@ struct MergeCase {
 };
 
 const MergeCase mergeCases[] = {
-    {"mergedRowZero", qb::flexMergeRestrictAll, true, 2},
-    {"rowNotAllowed", qb::flexMergeRestrictAll, false, 1},
+    {"mergedRowZero", qb::mergeRestrictAll, true, 2},
+    {"rowNotAllowed", qb::mergeRestrictAll, false, 1},
     {"mergingOff", 0, true, 1},
 };
 
@@ -213,8 +213,8 @@ struct AlignmentCase {
 };
 
 const AlignmentCase alignmentCases[] = {
-    {"rightCentred", qb::flexAlignRightCenter, true},
-    {"leftCentred", qb::flexAlignLeftCenter, false},
+    {"rightCentred", qb::alignRightCentre, true},
+    {"leftCentred", qb::alignLeftCentre, false},
     {"defaultIsLeft", 0, false},
 };
 

@@ -61,7 +61,7 @@ TEST(RealMsgBox, Style48HasTheExclamationIconAndOKAnswering1) {
         runRealBox(QStringLiteral("The highlighted field has not been\r\ncompleted."), 48,
                    QStringLiteral("Incomplete Field"), seen,
                    [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
-    EXPECT_EQ(answer, vbOK);
+    EXPECT_EQ(answer, mbOK);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.text, QStringLiteral("The highlighted field has not been\ncompleted."));
@@ -74,10 +74,10 @@ TEST(RealMsgBox, Style33HasTheQuestionIconOKAndCancel) {
         std::function<void(QMessageBox&)> act;
         int answer;
     } const cases[] = {
-        {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, vbOK},
-        {"Cancel", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, vbCancel},
-        {"Esc", pressEscape, vbCancel},
-        {"close", [](QMessageBox& box) { box.close(); }, vbCancel},
+        {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, mbOK},
+        {"Cancel", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); }, mbCancel},
+        {"Esc", pressEscape, mbCancel},
+        {"close", [](QMessageBox& box) { box.close(); }, mbCancel},
     };
     for (const Case& c : cases) {
         SeenBox seen;
@@ -101,10 +101,10 @@ TEST(RealMsgBox, ShowsTheArrowWhileTheHourglassIsSet) {
 
 TEST(ScriptedMsgBox, AnswersAndRecordsPromptStyleAndTitle) {
     qb::testing::ScriptedSeam seam;
-    seam.answerMsgBox(vbCancel);
-    seam.answerMsgBox(vbOK);
-    EXPECT_EQ(MsgBox(QStringLiteral("Quit?"), 33, QStringLiteral("Program Exit")), vbCancel);
-    EXPECT_EQ(MsgBox(QStringLiteral("Bad"), 48, QStringLiteral("Negative Value")), vbOK);
+    seam.answerMsgBox(mbCancel);
+    seam.answerMsgBox(mbOK);
+    EXPECT_EQ(MsgBox(QStringLiteral("Quit?"), 33, QStringLiteral("Program Exit")), mbCancel);
+    EXPECT_EQ(MsgBox(QStringLiteral("Bad"), 48, QStringLiteral("Negative Value")), mbOK);
     ASSERT_EQ(seam.msgBoxes().size(), 2);
     EXPECT_EQ(seam.msgBoxes()[0].prompt, QStringLiteral("Quit?"));
     EXPECT_EQ(seam.msgBoxes()[0].style, 33);
