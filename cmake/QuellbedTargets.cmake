@@ -11,12 +11,17 @@ function(quellbed_options target)
         QT_DISABLE_DEPRECATED_UP_TO=0x060000 QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 endfunction()
 
-# A static library of one folder: every .cpp and .h beside the CMakeLists.
+# A static library of one folder: every .cpp and .h beside the CMakeLists, linking LIBS.
 function(quellbed_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(NOT sources)
+        return() # a subsystem not yet begun
+    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     quellbed_options(${name})
 endfunction()
 
@@ -25,6 +30,10 @@ function(quellbed_test name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(GET ARG_LIBS 0 tested)
+    if(NOT sources OR NOT TARGET ${tested})
+        return()
+    endif()
     add_executable(${name} ${sources})
     quellbed_options(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
