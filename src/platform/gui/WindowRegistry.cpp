@@ -36,6 +36,22 @@ void WindowRegistry::forget(Form* form) {
     }
 }
 
+Form* WindowRegistry::findByName(const QString& name) {
+    for (const auto& entry : windows()) {
+        Form* form = entry.second.data();
+        if (form != nullptr && !form->isUnloaded() && form->objectName() == name) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void WindowRegistry::unloadByName(const QString& name) {
+    if (Form* existing = findByName(name)) {
+        existing->Unload();
+    }
+}
+
 void WindowRegistry::unloadAll() {
     QList<Form*> all;
     for (const auto& entry : windows()) {

@@ -39,6 +39,11 @@ public:
     // Every window, hidden ones included, as when the program ends.
     static void unloadAll();
 
+    // By the window's name, for code that does not know the window's class: nullptr, or
+    // nothing done, when no such window exists.
+    static Form* findByName(const QString& name);
+    static void unloadByName(const QString& name);
+
 private:
     friend class Form;
     static Form* find(std::type_index type);

@@ -1,0 +1,304 @@
+#include "frmMain.h"
+
+#include "CalculateModel.h"
+#include "ComputeFailure.h"
+#include "Cp1252.h"
+#include "MissingPictures.h"
+#include "ModalSeam.h"
+#include "ProgramFiles.h"
+#include "ProgramState.h"
+#include "ScreenLayout.h"
+#include "SimulationState.h"
+#include "frmSimID.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString character(unsigned char code) {
+    return QString(qb::cp1252ToChar(code));
+}
+
+void keepAnswer(int answer) {
+    prog().ui.MsgAnswer = QString::number(answer);
+}
+
+} // namespace
+
+frmMain::frmMain() : Form(QStringLiteral("frmMain"), qb::FormStyle::Main, 9435, 6225) {
+    setCaption(QStringLiteral("Quellbed"));
+    const qb::FontSpec groupFont{QStringLiteral("MS Sans Serif"), 12, true};
+    fmInputs.setFontSpec(groupFont);
+    fmOutpt.setFontSpec(groupFont);
+    for (qb::CommandButton* button : {&cmdUseID, &cmdChemP, &cmdEnvP, &cmdEmis, &cmdChemParm,
+                                      &cmdEnvParm, &cmdResults, &cmdDiag, &cmdRunSm}) {
+        button->setBold(true);
+    }
+    Image4.setVisible(false);
+
+    // The workflow's order, so that the focus starts on Simulation ID.
+    const QList<QWidget*> tabOrder = {&cmdUseID, &cmdChemP,    &cmdEnvP,    &cmdEmis,
+                                      &cmdRunSm, &cmdChemParm, &cmdEnvParm, &cmdResults,
+                                      &cmdDiag,  &cmdCalcs,    &cmdNewSm,   &cmdPrint,
+                                      &cmdFile,  &cmdAbout,    &cmdHelp,    &cmdQuit};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    }
+
+    using Button = qb::CommandButton;
+    connect(&cmdUseID, &Button::Click, this, &frmMain::cmdUseID_Click);
+    connect(&cmdChemP, &Button::Click, this, &frmMain::cmdChemP_Click);
+    connect(&cmdEnvP, &Button::Click, this, &frmMain::cmdEnvP_Click);
+    connect(&cmdEmis, &Button::Click, this, &frmMain::cmdEmis_Click);
+    connect(&cmdRunSm, &Button::Click, this, &frmMain::cmdRunSm_Click);
+    connect(&cmdChemParm, &Button::Click, this, &frmMain::cmdChemParm_Click);
+    connect(&cmdEnvParm, &Button::Click, this, &frmMain::cmdEnvParm_Click);
+    connect(&cmdResults, &Button::Click, this, &frmMain::cmdResults_Click);
+    connect(&cmdDiag, &Button::Click, this, &frmMain::cmdDiag_Click);
+    connect(&cmdCalcs, &Button::Click, this, &frmMain::cmdCalcs_Click);
+    connect(&cmdNewSm, &Button::Click, this, &frmMain::cmdNewSm_Click);
+    connect(&cmdPrint, &Button::Click, this, &frmMain::cmdPrint_Click);
+    connect(&cmdFile, &Button::Click, this, &frmMain::cmdFile_Click);
+    connect(&cmdAbout, &Button::Click, this, &frmMain::cmdAbout_Click);
+    connect(&cmdHelp, &Button::Click, this, &frmMain::cmdHelp_Click);
+    connect(&cmdQuit, &Button::Click, this, &frmMain::cmdQuit_Click);
+}
+
+void frmMain::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    setTop(0);
+    setLeft(0);
+    QStringList missing;
+    const auto note = [&missing](const qb::Status& status) {
+        if (!status.ok()) {
+            missing.append(status.errorText());
+        }
+    };
+    note(setIconFile(QStringLiteral("\\Images\\Qubd.ico")));
+    note(Image1.loadPicture(QStringLiteral("\\Images\\Point.ico")));
+    note(Image2.loadPicture(QStringLiteral("\\Images\\Check.ico")));
+    note(Image3.loadPicture(QStringLiteral("\\Images\\Check.ico")));
+    note(Image4.loadPicture(QStringLiteral("\\Images\\check.ico")));
+    note(Image6.loadPicture(QStringLiteral("\\Images\\Check.ico")));
+    reportMissingPictures(missing);
+    SetScreenLayout();
+    cmdChemP.setEnabled(false);
+    cmdEmis.setEnabled(false);
+    cmdEnvP.setEnabled(false);
+    switchOutputGroup(false);
+    cmdRunSm.setEnabled(false);
+    Image1.setVisible(true);
+    Image2.setVisible(false);
+    Image3.setVisible(false);
+    Image6.setVisible(false);
+    ProgInitialize();
+}
+
+void frmMain::ProgInitialize() {
+    UnitSymbols& units = prog().units;
+    units.DegSign = character(176);
+    units.Sup3Sign = character(179);
+    units.Sup2Sign = character(178);
+    units.MicroSign = character(181);
+    units.CircleCSign = character(169);
+
+    UiState& ui = prog().ui;
+    ui.SnapshotPending = FlagFalse;
+    ui.RestorePending = FlagFalse;
+    ui.HelpKey = QString();
+    prog().db.DBOpMode = QString();
+    ui.SimFileNo = 1;
+
+    prog().db.ChemDBPath = qb::programFolder() + QStringLiteral("/DataFile/dbChem_Qubd.db");
+    prog().db.EnvDBPath = qb::programFolder() + QStringLiteral("/DataFile/dbEnv_Qubd.db");
+
+    MessageTexts& msg = prog().msg;
+    msg.MsgStyle = QStringLiteral("48");
+
+    msg.TitleIncomplete = QStringLiteral("Incomplete Field");
+    msg.TitleZero = QStringLiteral("Zero Not Permitted");
+    msg.TitleNonNumeric = QStringLiteral("Non-Numeric Value");
+    msg.TitleBounds = QStringLiteral("Outside Reasonable Bounds");
+    msg.TitleNegative = QStringLiteral("Negative Value");
+    msg.TitleChemExists = QStringLiteral("Cannot Save Current Chemical");
+    msg.TitleEnvExists = QStringLiteral("Cannot Save Current Environment");
+    msg.TitleSaveChem = QStringLiteral("Save to Database");
+    msg.TitleSaveEnv = QStringLiteral("Save to Database");
+    msg.TitleInaccurate = QStringLiteral("Inaccurate Value");
+
+    msg.MsgIncomplete = QStringLiteral("The highlighted field has not been\r\n"
+                                       "completed.  Please enter a value.");
+    msg.MsgZero = QStringLiteral("The highlighted field may not hold\r\n"
+                                 "a zero value.  Please re-enter.");
+    msg.MsgNonNumeric = QStringLiteral("The highlighted field contains a non-numeric\r\n"
+                                       "character.  Please enter a numeric value.");
+    msg.MsgExponent = QStringLiteral("The absolute value of the exponent\r\n"
+                                     "  of the entered value is too large.\r\n"
+                                     " Please enter a reasonable value.");
+    msg.MsgNegative = QStringLiteral("The highlighted field contains a negative value.\r\n"
+                                     "Please enter a positive value.");
+    msg.MsgZeroToOne = QStringLiteral("The value entered is outside of reasonable bounds.\r\n"
+                                      "Please enter a value between zero and one.");
+    msg.MsgLogKow = QStringLiteral("The value entered for the Log Kow is\r\n"
+                                   "outside reasonable bounds. This \r\n"
+                                   "value should fall between -3 and +12.\r\n"
+                                   "Note that this value is the logarithm\r\n"
+                                   "of \"Kow\". Please enter a valid number.");
+    msg.MsgOrganicCarbon =
+        QStringLiteral("The organic carbon content in organic matter must be\r\n"
+                       "greater than both sediment solids and suspended particles.\r\n"
+                       "Please re-enter values accordingly.");
+    msg.MsgNoConcentration = QStringLiteral("There must be some concentration in the system, \r\n"
+                                            "at least one of these values must not be zero.\r\n"
+                                            "Please re-enter appropriate values.");
+    msg.MsgChemExists = QStringLiteral("This chemical already exists\r\n"
+                                       " in the Chemical Database.");
+    msg.MsgEnvExists = QStringLiteral("This environment already exists\r\n"
+                                      "in the Environment Database.");
+    msg.MsgAddChem = QStringLiteral("If you wish to add this chemical permanently\r\n"
+                                    "to the Chemical Database, you must click on\n\r"
+                                    "the \"Save\" key under \"Database Operations\".");
+    msg.MsgAddEnv = QStringLiteral("If you wish to add this environment permanently\r\n"
+                                   " to the Environment Database, you must click on\r\n"
+                                   "the \"Save\" key under \"Database Operation\".");
+    msg.MsgDepositionSum = QStringLiteral("The deposition does not equal the sum\r\n"
+                                          "of the resuspension and the burial, but\r\n"
+                                          "you may continue if you wish to do so.");
+    msg.MsgHalfLife = QStringLiteral("If there is no degradation, this corresponds to an\r\n"
+                                     "infinitely long half-life. (Use a value of 1e+11,\r\n"
+                                     "for example). Zero implies an infinitely fast\r\n"
+                                     "degradtion and is not permitted.");
+}
+
+void frmMain::SetScreenLayout() {
+    const std::optional<GroupPlaces> places = screenLayoutFor(GetScreenSize());
+    if (!places) {
+        return;
+    }
+    const std::array<QWidget*, 6> groups = {&fmInputs, &cmdRunSm, &fmOutpt,
+                                            &fmCalc,   &Frame3,   &Frame2};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const QPoint& place = places->at(i);
+        groups.at(i)->move(qb::twipsToPixels(place.x()), qb::twipsToPixels(place.y()));
+    }
+}
+
+void frmMain::switchOutputGroup(bool on) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{&fmOutpt, &cmdChemParm, &cmdEnvParm, &cmdResults, &cmdDiag,
+                                         &Frame3, &cmdPrint, &cmdNewSm, &cmdFile}) {
+        control->setEnabled(on);
+    }
+}
+
+bool frmMain::beginInputStep(const qb::Image& mark) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    switchOutputGroup(false);
+    if (!mark.Visible()) {
+        return false;
+    }
+    prog().ui.SnapshotPending = FlagTrue;
+    return true;
+}
+
+void frmMain::endProgram() {
+    qb::WindowRegistry::unloadAll();
+    QCoreApplication::quit();
+}
+
+void frmMain::Form_CloseBox() {
+    endProgram();
+}
+
+void frmMain::cmdUseID_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    switchOutputGroup(false);
+    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmSimID>().txtUseNm.setText(sim().identity.SimulationID);
+    qb::form<frmSimID>().txtComments.setText(sim().identity.SimComments);
+    qb::form<frmSimID>().ShowModal();
+}
+
+void frmMain::cmdChemP_Click() {}
+
+void frmMain::cmdEnvP_Click() {}
+
+void frmMain::cmdEmis_Click() {}
+
+void frmMain::cmdRunSm_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    switchOutputGroup(true);
+    const ModelResult result = CalculateModel();
+    if (!result.ok()) {
+        // No output may be opened on the results of a failed run.
+        switchOutputGroup(false);
+        qb::setMousePointer(qb::MousePointer::Default);
+        const ComputeFailureMessage message = computeFailureMessage(result);
+        keepAnswer(qb::MsgBox(message.prompt, prog().msg.MsgStyle.toInt(), message.title));
+        cmdRunSm.SetFocus();
+        return;
+    }
+    cmdChemParm.SetFocus();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmMain::cmdChemParm_Click() {}
+
+void frmMain::cmdEnvParm_Click() {}
+
+void frmMain::cmdResults_Click() {}
+
+void frmMain::cmdDiag_Click() {}
+
+void frmMain::cmdCalcs_Click() {}
+
+void frmMain::cmdNewSm_Click() {
+    MessageTexts& msg = prog().msg;
+    msg.MsgPrompt = QStringLiteral("\"New Simulation\" results in all program \r\n"
+                                   "forms resetting to their defaults values\r\n"
+                                   "in order to begin a New Simulation\r\n"
+                                   "Select \"OK\" to Proceed.");
+    keepAnswer(qb::MsgBox(msg.MsgPrompt, qb::mbQuestion + qb::mbOKCancel,
+                          QStringLiteral(" New Simulation ")));
+    const int answer = prog().ui.MsgAnswer.toInt();
+    if (answer == qb::mbOK) {
+        qb::setMousePointer(qb::MousePointer::Hourglass);
+        cmdUseID.setEnabled(true);
+        cmdChemP.setEnabled(false);
+        cmdEmis.setEnabled(false);
+        cmdEnvP.setEnabled(false);
+        sim().identity.SimulationID = QString();
+        sim().identity.SimComments = QString();
+        switchOutputGroup(false);
+        cmdRunSm.setEnabled(false);
+        Image1.setVisible(true);
+        for (qb::Image* mark : {&Image2, &Image3, &Image4, &Image6}) {
+            mark->setVisible(false);
+        }
+        // By name: the main window knows the windows of the other subsystems only so.
+        for (const char* name : {"frmSimID", "frmChemProp", "frmEnvProp", "frmConc", "frmChemParm",
+                                 "frmEnvParm", "frmResults", "frmDiagram", "frmPrint"}) {
+            qb::WindowRegistry::unloadByName(QString::fromLatin1(name));
+        }
+        cmdUseID.SetFocus();
+        qb::setMousePointer(qb::MousePointer::Default);
+    } else if (answer == qb::mbCancel) {
+        cmdPrint.SetFocus();
+    }
+}
+
+void frmMain::cmdPrint_Click() {}
+
+void frmMain::cmdFile_Click() {}
+
+void frmMain::cmdAbout_Click() {}
+
+void frmMain::cmdHelp_Click() {}
+
+void frmMain::cmdQuit_Click() {
+    keepAnswer(qb::MsgBox(QStringLiteral(" Do you wish to exit the Quellbed program? "),
+                          qb::mbQuestion + qb::mbOKCancel, QStringLiteral("Program Exit")));
+    if (prog().ui.MsgAnswer.toInt() == qb::mbOK) {
+        endProgram();
+    }
+}

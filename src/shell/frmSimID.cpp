@@ -1,0 +1,45 @@
+#include "frmSimID.h"
+
+#include "MousePointer.h"
+#include "ProgramState.h"
+#include "SimulationState.h"
+#include "WindowRegistry.h"
+#include "frmHelpSmall.h"
+#include "frmMain.h"
+
+frmSimID::frmSimID() : Form(QStringLiteral("frmSimID"), qb::FormStyle::Dialog, 5145, 3015) {
+    qb::makeTitleStrip(lblUseID);
+    lbUseNm.setAlignment(qb::alignCenter);
+    lblAddCom.setAlignment(qb::alignCenter);
+    for (qb::CommandButton* button : {&cmdUseOK, &cmdHelp}) {
+        button->setBold(true);
+    }
+    cmdUseOK.setDefault(true);
+    connect(&cmdUseOK, &qb::CommandButton::Click, this, &frmSimID::cmdUseOK_Click);
+    connect(&cmdHelp, &qb::CommandButton::Click, this, &frmSimID::cmdHelp_Click);
+}
+
+void frmSimID::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    centre();
+    lbUseNm.setCaption(QStringLiteral("Enter Your Name and/or a Unique Simulation Identifier"));
+    lblAddCom.setCaption(QStringLiteral("Additional Description/Comments  (Optional)"));
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmSimID::cmdUseOK_Click() {
+    Hide();
+    frmMain& main = qb::form<frmMain>();
+    main.cmdChemP.setEnabled(true);
+    main.Image1.setVisible(false);
+    main.Image6.setVisible(true);
+    sim().identity.SimulationID = txtUseNm.Text();
+    sim().identity.SimComments = txtComments.Text();
+    main.cmdChemP.SetFocus();
+}
+
+void frmSimID::cmdHelp_Click() {
+    lblUseID.setBackColor(qb::titleStripGrey);
+    prog().ui.HelpKey = QStringLiteral("SIMID");
+    qb::form<frmHelpSmall>().ShowModal();
+}
