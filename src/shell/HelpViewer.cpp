@@ -1,0 +1,54 @@
+#include "HelpViewer.h"
+
+#include "ProgramState.h"
+
+#include <MousePointer.h>
+#include <ProgramFiles.h>
+#include <WindowRegistry.h>
+
+HelpViewer::HelpViewer(const QString& name, int width, int height, int stripWidth,
+                       const qb::Place& richTextPlace, const QList<HelpPage>& pages)
+    : Form(name, qb::FormStyle::Dialog, width, height),
+      Label1(this, QStringLiteral("Label1"), {0, 0, stripWidth, 255}),
+      RichTextBox1(this, QStringLiteral("RichTextBox1"), richTextPlace), m_pages(pages) {
+    qb::makeTitleStrip(Label1);
+}
+
+void HelpViewer::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    centre();
+    SetFile();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void HelpViewer::SetFile() {
+    const HelpPage* page = findHelpPage(m_pages, prog().ui.HelpKey);
+    if (page == nullptr) {
+        return;
+    }
+    Label1.setCaption(page->title);
+    // A missing page leaves the view empty; the title still says what was asked for.
+    const qb::FoundFile file = qb::findProgramFile(page->page);
+    if (file.ok) {
+        (void)RichTextBox1.loadFile(file.path);
+    }
+}
+
+void HelpViewer::ResetColour() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    const HelpPage* page = findHelpPage(m_pages, prog().ui.HelpKey);
+    if (page != nullptr && !page->windowName.isEmpty()) {
+        if (qb::Form* caller = qb::WindowRegistry::findByName(page->windowName)) {
+            if (auto* strip = caller->findChild<qb::Label*>(page->labelName)) {
+                strip->setBackColor(qb::titleStripColour);
+            }
+        }
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void HelpViewer::closeViewer() {
+    ResetColour();
+    Unload();
+    prog().ui.HelpKey.clear();
+}

@@ -1,0 +1,63 @@
+#include "frmAbout.h"
+
+#include "ProgramState.h"
+#include "frmHelpLarge.h"
+
+#include <MousePointer.h>
+#include <WindowRegistry.h>
+
+namespace {
+
+const QString Break = QStringLiteral("\r\n");
+
+QString publications() {
+    return QStringLiteral("Based on the following publications:") + Break + Break +
+           QStringLiteral("Fugacity capacities of a chemical in air, water,") + Break +
+           QStringLiteral("organic and mineral matter, and its partitioning") + Break +
+           QStringLiteral("between these phases at equilibrium.") + Break + Break +
+           QStringLiteral("Exchange of a chemical between surface water and") + Break +
+           QStringLiteral("bottom sediment by deposition, resuspension,") + Break +
+           QStringLiteral("diffusion in both directions and burial.");
+}
+
+QString maker() {
+    return QStringLiteral("Tarnwick") + Break + QStringLiteral("Environmental Modelling Software") +
+           Break + QStringLiteral("Mill Lane, Riverside");
+}
+
+} // namespace
+
+frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), qb::FormStyle::Dialog, 6405, 6585) {
+    Label1.setFontSpec(qb::FontSpec{QStringLiteral("MS Sans Serif"), 24, true});
+    Label3.setFontSpec(qb::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true});
+    Command1.setFontSpec(qb::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true});
+    for (qb::Label* label : {&Label3, &Label7, &Label4, &Label5}) {
+        label->setAlignment(qb::alignCenter);
+        label->setTransparent(true);
+    }
+    connect(&cmdNewFeat, &qb::CommandButton::Click, this, &frmAbout::cmdNewFeat_Click);
+    connect(&Command1, &qb::CommandButton::Click, this, &frmAbout::Command1_Click);
+}
+
+void frmAbout::Form_Load() {
+    centre();
+    // The icon is drawn by the program's own build; without it the window still works.
+    (void)Image1.loadPicture(QStringLiteral("\\Images\\Qubd.ico"));
+    Label3.setCaption(QStringLiteral("A Model to Calculate Chemical Behaviour in") + Break +
+                      QStringLiteral("Sediment - Water Systems"));
+    Label7.setCaption(prog().info.OwnerLine + Break + prog().info.VersionText);
+    Label4.setCaption(publications());
+    Label5.setCaption(maker());
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmAbout::cmdNewFeat_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.HelpKey = QStringLiteral("NEWFEAT");
+    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmHelpLarge>().ShowModal();
+}
+
+void frmAbout::Command1_Click() {
+    Unload();
+}

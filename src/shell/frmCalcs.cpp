@@ -1,0 +1,46 @@
+#include "frmCalcs.h"
+
+#include <ModalSeam.h>
+#include <MousePointer.h>
+#include <Printer.h>
+#include <ProgramFiles.h>
+
+frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9000, 6585) {
+    qb::makeTitleStrip(Label1);
+    cmdClose.setFontSpec(qb::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, true});
+    cmdPrint.setBold(true);
+    connect(&cmdClose, &qb::CommandButton::Click, this, &frmCalcs::cmdClose_Click);
+    connect(&cmdPrint, &qb::CommandButton::Click, this, &frmCalcs::cmdPrint_Click);
+}
+
+void frmCalcs::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    centre();
+    // A missing page leaves the view empty.
+    const qb::FoundFile file = qb::findProgramFile(QStringLiteral("/HelpFile/Calcs.rtf"));
+    if (file.ok) {
+        (void)RichTextBox1.loadFile(file.path);
+    }
+    RichTextBox1.setBackColor(qb::sysWindowBackground);
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmCalcs::PrintCalcs() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    RichTextBox1.printSelection(qb::Printer::instance());
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmCalcs::cmdPrint_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    PrintCalcs();
+    const qb::Status printed = qb::Printer::instance().endDocument();
+    qb::setMousePointer(qb::MousePointer::Default);
+    if (!printed.ok()) {
+        (void)qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
+    }
+}
+
+void frmCalcs::cmdClose_Click() {
+    Unload();
+}
