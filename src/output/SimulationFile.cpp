@@ -1,0 +1,286 @@
+#include "SimulationFile.h"
+
+#include "Cp1252.h"
+#include "NumberText.h"
+
+#include <QSaveFile>
+
+namespace {
+
+QString n(float value) {
+    return qb::floatText(value);
+}
+
+// The total-solids share, added in 4-byte precision, mineral matter first.
+QString n4plus3(const PhaseVector& x) {
+    const float sum = x[4] + x[3];
+    return qb::floatText(sum);
+}
+
+// A text value as one cell: quoted only when it would otherwise split the cell or the line.
+QString cell(const QString& text) {
+    static const QString special = QStringLiteral(",\"\r\n");
+    for (QChar c : text) {
+        if (special.contains(c)) {
+            QString doubled = text;
+            doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + doubled + QLatin1Char('"');
+        }
+    }
+    return text;
+}
+
+void addHeader(QStringList& out, const SimulationState& s, const ProgramState& p,
+               const qb::DateTimeTexts& saved) {
+    out << QStringLiteral("Quellbed Model");
+    out << cell(p.info.VersionText);
+    out << QString();
+    out << "Simulation ID:," + cell(s.identity.SimulationID);
+    if (!s.identity.SimComments.isEmpty()) {
+        out << "Addition Description/Comments:," + cell(s.identity.SimComments);
+        out << QString();
+    }
+    out << "Date:," + saved.date + ",Time:," + saved.time;
+    out << QString();
+    out << "CHEMICAL NAME:," + cell(s.chem.ChemName);
+    out << "ENVIRONMENT NAME:," + cell(s.env.EnvName);
+    out << QString() << QString();
+}
+
+void addChemical(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
+    const ChemicalInputs& ch = s.chem;
+    const ChemicalParameters& cp = s.chemParm;
+    out << QStringLiteral("CHEMICAL PROPERTIES,") << QString();
+    out << "Molar Mass," + n(ch.W) + ",g/mol";
+    out << "Data Temperature," + n(ch.TC) + "," + u.DegSign + "C," + n(cp.TK) + ",K";
+    out << "Water Solubility," + n(ch.S) + ",g/m" + u.Sup3Sign + "," + n(cp.SMOL) + ",mol/m" +
+               u.Sup3Sign;
+    out << "Vapour Pressure," + n(ch.P) + ",Pa";
+    out << "Henry's Law Constant," + n(cp.H) + ",Pa.m" + u.Sup3Sign + "/mol";
+    out << "Degradation Half-life in Sediment," + n(ch.TSH) + ",h," + n(cp.TSHD) + ",days";
+    out << "Degradation Rate Constant in Sediment," + n(cp.KR) + ",/h," + n(cp.KRD) + ", /day";
+    out << QString();
+    out << QStringLiteral("Partition Coefficients");
+    out << QStringLiteral(",Dimensionless, L/kg");
+    out << "   Log Kow," + n(ch.LKOW) + ",-";
+    out << "   Octanol-Water (Kow)," + n(cp.KOW) + ",-";
+    out << "   Air-Water (Kaw)," + n(cp.KAW) + ",-";
+    out << "   Mineral Matter-Water," + n(cp.KPMD) + "," + n(ch.KPM);
+    out << "   Organic Carbon-Water (Koc),-," + n(cp.KOC);
+    out << "   Organic Matter-Water," + n(cp.KOMD) + "," + n(cp.KOM);
+    out << QString() << QString();
+}
+
+// Volume, volume fraction, density and mass of one phase.
+QString phaseRow(const char* caption, float volume, const QString& fraction, float density,
+                 float mass) {
+    return caption + n(volume) + "," + fraction + "," + n(density) + "," + n(mass);
+}
+
+void addEnvironment(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
+    const EnvironmentInputs& e = s.env;
+    const EnvironmentParameters& ep = s.envParm;
+    out << QStringLiteral("ENVIRONMENTAL PROPERTIES") << QString();
+    out << QStringLiteral("Dimensions") << QString();
+    out << "Area," + n(e.A) + ",m" + u.Sup2Sign;
+    out << "Water Depth," + n(e.YW) + ",m,Volume Fraction of Pore Water in Sedt.," + n(e.VFS[2]);
+    out << "Sediment Depth," + n(e.YS) + ",m,Concentration of Susp. Particles in Water," +
+               n(e.CSP) + ",g/m" + u.Sup3Sign;
+    out << QString();
+    out << QStringLiteral(",Volume,Volume,Density,Mass");
+    out << ",m" + u.Sup3Sign + ",Fraction,kg/m" + u.Sup3Sign + ",kg";
+    const QString whole = n(1);
+    out << phaseRow("Bulk Water,", ep.VWT, whole, ep.DENWT, ep.MWT);
+    out << phaseRow("   Water,", ep.VW[2], n(ep.VFW[2]), e.DEN[2], ep.MW[2]);
+    out << "   Total Susp. Solids," + n4plus3(ep.VW) + "," + n4plus3(ep.VFW) + "," + n(ep.DENWP) +
+               "," + n4plus3(ep.MW);
+    out << phaseRow("   Organic Matter,", ep.VW[3], n(ep.VFW[3]), e.DEN[3], ep.MW[3]);
+    out << phaseRow("   Mineral Matter,", ep.VW[4], n(ep.VFW[4]), e.DEN[4], ep.MW[4]);
+    out << QString();
+    out << phaseRow("Bulk Sediment,", ep.VST, whole, ep.DENST, ep.MST);
+    out << phaseRow("   Water,", ep.VS[2], n(e.VFS[2]), e.DEN[2], ep.MS[2]);
+    out << "   Total Sedt. Solids," + n4plus3(ep.VS) + "," + n4plus3(e.VFS) + "," + n(ep.DENSP) +
+               "," + n4plus3(ep.MS);
+    out << phaseRow("   Organic Matter,", ep.VS[3], n(e.VFS[3]), e.DEN[3], ep.MS[3]);
+    out << phaseRow("   Mineral Matter,", ep.VS[4], n(e.VFS[4]), e.DEN[4], ep.MS[4]);
+    out << QString() << QString();
+    out << QStringLiteral("Organic Carbon & Lipid") << QString();
+    out << QStringLiteral("Mass Fraction of Organic Carbon,,Organism Lipid Fraction");
+    out << "   Suspended Particles," + n(e.FOCP) + ",   Water Organisms," + n(e.LW);
+    out << "   Sediment Solids," + n(e.FOCS) + ",   Benthic Organisms," + n(e.LS);
+    out << "   Organic Matter," + n(e.FOCM);
+    out << QString() << QString();
+    out << QStringLiteral("Transport") << QString();
+    out << "Diffusion Path Length in Sediment," + n(e.YD) + ",m,,,Transfer Rates,g/m" + u.Sup2Sign +
+               "/day";
+    out << "Molecular Diffusivity of Chemical in Water," + n(e.BW) + ",m" + u.Sup2Sign + "/h," +
+               n(ep.BWCM) + ",cm" + u.Sup2Sign + "/s,    Deposition," + n(e.GDN);
+    out << "Effective Diffusivity," + n(ep.BEFF) + ",m" + u.Sup2Sign + "/h,,,    Resuspension," +
+               n(e.GRN);
+    out << "Sediment-Water Transfer MTC," + n(ep.MTC) + ",m/h,,,    Burial," + n(e.GBN);
+    out << QString() << QString() << QString();
+}
+
+// The two header lines of a compartment table; the last caption names the compartment.
+void addCompartmentHeading(QStringList& out, const UnitSymbols& u, const char* compartment) {
+    out << QStringLiteral(",Z Value,Conc.,Conc.,Conc.,Amount,Amount,Amount,Amount");
+    out << ",mol/m" + u.Sup3Sign + ".Pa,mol/m" + u.Sup3Sign + ",g/m" + u.Sup3Sign + "," +
+               u.MicroSign + "g/g,mol,g,% in System,% in " + compartment;
+}
+
+// Z value, concentrations in mol/m³, g/m³ and µg/g, amounts in mol and g, % of the system and
+// % of the compartment.
+QString compartmentRow(const char* caption, float z, float m, float g, float ug, float mol,
+                       float grams, float ofSystem, const QString& ofCompartment) {
+    return caption + n(z) + "," + n(m) + "," + n(g) + "," + n(ug) + "," + n(mol) + "," + n(grams) +
+           "," + n(ofSystem) + "," + ofCompartment;
+}
+
+void addCompartments(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
+    const ZValues& z = s.zValues;
+    const ConcentrationResults& c = s.concResult;
+    const Amounts& a = s.amounts;
+    out << QStringLiteral("Water");
+    addCompartmentHeading(out, u, "Water");
+    out << compartmentRow("Bulk Water,", z.ZWT, c.CWTM, s.conc.CWTOT, c.CWTU, a.NWT, a.NGWT, a.PWT,
+                          n(a.PCWT));
+    out << compartmentRow("   Water,", z.Z[2], c.CWM[2], c.CWG[2], c.CWU[2], a.NW[2], a.NGW[2],
+                          a.PW[2], n(a.PCW[2]));
+    out << compartmentRow("   Total Susp. Solids,", z.ZWP, c.CWPM, c.CWPG, c.CWPU, a.NWP, a.NGWP,
+                          a.PWP, n4plus3(a.PCW));
+    for (int k : {3, 4}) {
+        out << compartmentRow(k == 3 ? "     Organic Matter," : "     Mineral Matter,", z.Z[k],
+                              c.CWM[k], c.CWG[k], c.CWU[k], a.NW[k], a.NGW[k], a.PW[k],
+                              n(a.PCW[k]));
+    }
+    out << QString() << QString();
+    out << QStringLiteral("Sediment");
+    addCompartmentHeading(out, u, "Sediment");
+    out << compartmentRow("Bulk Sediment,", z.ZST, c.CSTM, c.CSTG, c.CSTU, a.NST, a.NGST, a.PST,
+                          n(a.PCST));
+    out << compartmentRow("   Water,", z.Z[2], c.CSM[2], c.CSG[2], c.CSU[2], a.NS[2], a.NGS[2],
+                          a.PS[2], n(a.PCS[2]));
+    out << compartmentRow("   Total Sedt. Solids,", z.ZSP, c.CSPM, c.CSPG, c.CSPU, a.NSP, a.NGSP,
+                          a.PSP, n4plus3(a.PCS));
+    for (int k : {3, 4}) {
+        out << compartmentRow(k == 3 ? "     Organic Matter," : "     Mineral Matter,", z.Z[k],
+                              c.CSM[k], c.CSG[k], c.CSU[k], a.NS[k], a.NGS[k], a.PS[k],
+                              n(a.PCS[k]));
+    }
+    out << QString() << QString();
+}
+
+void addResults(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
+    const Amounts& a = s.amounts;
+    out << QStringLiteral("RESULTS") << QString();
+    out << "Total Chemical Concentration in Water," + n(s.conc.CWTOT) + ",g/m" + u.Sup3Sign;
+    out << "Chemical Concentration in Sediment Solids (dry)," + n(s.conc.CSED) + "," + u.MicroSign +
+               "g/g";
+    out << QString();
+    out << "Chemical in System," + n(a.NT) + ",mol," + n(a.NGT) + ",g," + n(a.PTT) + ",%";
+    out << QString() << QString();
+    addCompartments(out, s, u);
+
+    const Biota& b = s.biota;
+    out << QStringLiteral("Biota") << QString();
+    out << QStringLiteral("Biotic Concentrations");
+    out << ",mol/m" + u.Sup3Sign + "," + u.MicroSign + "g/g";
+    out << "   Water Organisms," + n(b.CBWM) + "," + n(b.CBWU);
+    out << "   Sediment Organisms," + n(b.CBSM) + "," + n(b.CBSU);
+    out << QString();
+    out << QStringLiteral("Bioconcentration Factor (BCF)");
+    out << "   Water Organisms," + n(b.BCFW);
+    out << "   Sediment Organisms," + n(b.BCFS);
+    out << QString() << QString();
+
+    const Fugacities& f = s.fugacity;
+    out << QStringLiteral("Fugacity") << QString();
+    out << "Water," + n(f.FW) + ",Pa";
+    out << "Sediment," + n(f.FS) + ",Pa";
+    out << "Sediment to Water Ratio," + n(f.FRAT);
+    out << QString();
+    out << QStringLiteral("Prediction of Fugacities at Steady-State");
+    out << "   Sediment to Water Ratio  at Steady-State," + n(f.FRATSS);
+    out << "   Water Fugacity (given sediment fugacity as above)," + n(f.FWSS) + ",Pa";
+    out << "   Sediment Fugacity (given water fugacity as above)," + n(f.FSSS) + ",Pa";
+    out << QString() << QString();
+}
+
+// D value, G value (a text: "-" where there is none), flux in mol/h and kg/year, % of net
+// deposition.
+QString transferRow(const char* caption, float d, const QString& g, float flux, float kg,
+                    float percent) {
+    return caption + n(d) + "," + g + "," + n(flux) + "," + n(kg) + "," + n(percent);
+}
+
+void addTransferAndHalfTimes(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
+    const Transfer& t = s.transfer;
+    const QString none = QStringLiteral("-");
+    out << QStringLiteral("Transfer Rates");
+    out << QStringLiteral(",D Value,G Value,Flux,Flux,% of Net");
+    out << ",mol/Pa.h,m" + u.Sup3Sign + "/h,mol/h,kg/year,Deposition";
+    out << transferRow("Diffusion (Water-Sedt),", t.DDIF, none, t.RDWS, t.RDWSKG, t.PDWS);
+    out << transferRow("Diffusion (Sedt-Water),", t.DDIF, none, t.RDSW, t.RDSWKG, t.PDSW);
+    out << transferRow("Deposition,", t.DDEP, n(t.GDEP), t.RDEP, t.RDEPKG, t.PDEP);
+    out << transferRow("Resuspension,", t.DRES, n(t.GRES), t.RRES, t.RRESKG, t.PRES);
+    out << transferRow("Burial,", t.DBUR, n(t.GBUR), t.RBUR, t.RBURKG, t.PBUR);
+    out << transferRow("Reaction,", t.DREA, none, t.RREA, t.RREAKG, t.PREA);
+    out << transferRow("Water-Sediment Transfer,", t.DWS, none, t.RWS, t.RWSKG, t.PWS);
+    out << transferRow("Sediment-Water Transfer,", t.DSW, none, t.RSW, t.RSWKG, t.PSW);
+    out << QString();
+    out << transferRow("Sediment Burial and Reaction,", t.DSL, none, t.RSL, t.RSLKG, t.PSL);
+    out << QString() << QString();
+
+    const HalfTimes& h = s.halfTimes;
+    out << QStringLiteral("Half-time");
+    out << QStringLiteral(",hours,years");
+    out << "Water-Sediment Transfer," + n(h.TWSH) + "," + n(h.TWSY);
+    out << "Sediment-Water Transfer," + n(h.TSWH) + "," + n(h.TSWY);
+    out << "Sediment Burial and Reaction," + n(h.TBRH) + "," + n(h.TBRY);
+    out << "Sediment Losses and Transfer," + n(h.TSLH) + "," + n(h.TSLY);
+}
+
+} // namespace
+
+QStringList simulationFileLines(const SimulationState& state, const ProgramState& program,
+                                const qb::DateTimeTexts& saved) {
+    QStringList lines;
+    addHeader(lines, state, program, saved);
+    addChemical(lines, state, program.units);
+    addEnvironment(lines, state, program.units);
+    addResults(lines, state, program.units);
+    addTransferAndHalfTimes(lines, state, program.units);
+    return lines;
+}
+
+QByteArray simulationFileBytes(const SimulationState& state, const ProgramState& program,
+                               const qb::DateTimeTexts& saved) {
+    const QStringList lines = simulationFileLines(state, program, saved);
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += qb::toCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+qb::Status writeSimulationFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered: a buffered flush that stops short on a full disk still commits as success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return qb::Status::failure(file.errorString());
+    }
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return qb::Status::failure(error);
+        }
+        done += written;
+    }
+    if (!file.commit()) {
+        return qb::Status::failure(file.errorString());
+    }
+    return qb::Status::success();
+}

@@ -1,0 +1,166 @@
+#include "SimulationFile.h"
+
+#include "KnownSimulation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray knownFileBytes() {
+    return simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts());
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST(SimulationFile, KnownSimulationMatchesTheGoldenFileByteForByte) {
+    KnownSimulation known;
+    const QByteArray expected = goldenFileBytes();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(knownFileBytes().toStdString(), expected.toStdString());
+}
+
+TEST(SimulationFile, WithoutCommentsTheCommentLineAndItsEmptyLineAreLeftOut) {
+    KnownSimulation known;
+    sim().identity.SimComments.clear();
+    QStringList expected = goldenFileLines();
+    expected.remove(4, 2);
+    const QStringList lines = simulationFileLines(sim(), prog(), qb::currentDateTimeTexts());
+    EXPECT_EQ(lines.size(), 143);
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(knownFileBytes().endsWith("Sediment Losses and Transfer," +
+                                          lines.last().section(',', 1).toLatin1() + "\r\n"));
+}
+
+TEST(SimulationFile, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    KnownSimulation known;
+    sim().chem.ChemName = QStringLiteral("\u03b1-HCH");
+    sim().env.EnvName = QStringLiteral("Lac L\u00e9man");
+    const QByteArray bytes = knownFileBytes();
+    EXPECT_TRUE(bytes.contains("\r\nCHEMICAL NAME:,?-HCH\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nENVIRONMENT NAME:,Lac L\xe9man\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nData Temperature,25,\xb0"
+                               "C,"));
+}
+
+struct TextCase {
+    const char* label;
+    QString id, comments, chemName, envName;
+};
+
+class SimulationFileReadBack : public ::testing::TestWithParam<TextCase> {};
+
+// An independent reader sees every line with the cells of the golden file, the texts
+// whole, whatever commas, quotes and line breaks they hold.
+TEST_P(SimulationFileReadBack, PythonCsvReadsTheExpectedCellsOnEveryLine) {
+    KnownSimulation known;
+    const TextCase& c = GetParam();
+    sim().identity.SimulationID = c.id;
+    sim().identity.SimComments = c.comments;
+    sim().chem.ChemName = c.chemName;
+    sim().env.EnvName = c.envName;
+
+    QList<QStringList> expected;
+    for (const QString& line : goldenFileLines()) {
+        expected.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
+    }
+    expected[3][1] = c.id;
+    expected[4][1] = c.comments;
+    expected[8][1] = c.chemName;
+    expected[9][1] = c.envName;
+    if (c.comments.isEmpty()) {
+        expected.remove(4, 2);
+    }
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
+    const qb::Status written = writeSimulationFile(path, knownFileBytes());
+    ASSERT_TRUE(written.ok()) << written.errorText().toStdString();
+
+    const QList<QStringList> records = readWithPythonCsv(path);
+    ASSERT_EQ(records.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(records[i], expected[i]) << "line " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SimulationFileReadBack,
+    ::testing::Values(TextCase{"Plain", QStringLiteral("Lake study 7"), QString(),
+                               QStringLiteral("Benzene"), QStringLiteral("Generic Lake")},
+                      TextCase{"Commas", QStringLiteral("Run 3, revised"),
+                               QStringLiteral("First line, with a comma\r\nsecond line"),
+                               QStringLiteral("1,4-Dichlorobenzene"),
+                               QStringLiteral("Lake, north basin")},
+                      TextCase{"Quotes", QStringLiteral("The \"best\" run"),
+                               QStringLiteral("\"Quoted\" from the start"),
+                               QStringLiteral("p,p'-DDT"),
+                               QStringLiteral("Methyl \"tert\"-butyl lake")},
+                      TextCase{"Empty", QString(), QStringLiteral("Only comments"),
+                               QStringLiteral("\""), QStringLiteral(",")}),
+    [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.label); });
+
+TEST(SimulationFileWrite, ReplacesAnExistingFileWithOnlyTheNewContent) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
+    writeBytes(path, QByteArray(5000, 'x'));
+    ASSERT_TRUE(writeSimulationFile(path, "new\r\n").ok());
+    EXPECT_EQ(readFileBytes(path), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
+}
+
+TEST(SimulationFileWrite, AFolderThatIsAFileFailsAndCreatesNothing) {
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
+    writeBytes(notAFolder, "a file\r\n");
+    const qb::Status status = writeSimulationFile(notAFolder + QStringLiteral("/Sim1.csv"), "x");
+    EXPECT_FALSE(status.ok());
+    EXPECT_FALSE(status.errorText().isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
+}
+
+// The largest file size the process may write, lowered to mimic a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit m_saved{};
+};
+
+TEST(SimulationFileWrite, AFailedWriteLeavesTheEarlierFileWholeAndNoTemporaryFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
+    const QByteArray earlier = "the earlier simulation\r\n";
+    writeBytes(path, earlier);
+    qb::Status status = qb::Status::success();
+    {
+        FileSizeLimit full(64);
+        status = writeSimulationFile(path, QByteArray(4096, 'y'));
+    }
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(readFileBytes(path), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
+}
+
+} // namespace
