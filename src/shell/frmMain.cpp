@@ -8,10 +8,12 @@
 #include "ProgramFiles.h"
 #include "ProgramState.h"
 #include "ScreenLayout.h"
+#include "SimulationFile.h"
 #include "SimulationState.h"
 #include "frmSimID.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 namespace {
 
@@ -289,7 +291,46 @@ void frmMain::cmdNewSm_Click() {
 
 void frmMain::cmdPrint_Click() {}
 
-void frmMain::cmdFile_Click() {}
+void frmMain::cmdFile_Click() {
+    CommonDialog.setDefaultExt(QStringLiteral("csv"));
+    CommonDialog.setDialogTitle(QStringLiteral("Save Simulation Data"));
+    CommonDialog.setFilter(QStringLiteral("CSV (*.csv)|*.csv"));
+    CommonDialog.setFilterIndex(2);
+    CommonDialog.setFlags(qb::fileOverwritePrompt + qb::fileHideReadOnly + qb::filePathMustExist);
+    CommonDialog.setInitDir(qb::programFolder());
+    CommonDialog.setFileName(QStringLiteral("Sim") + QString::number(prog().ui.SimFileNo) +
+                             QStringLiteral(".csv"));
+    CommonDialog.setCancelError(true);
+    if (!CommonDialog.ShowSave().ok()) {
+        return; // the user cancelled: nothing to say
+    }
+    const QString FileName = CommonDialog.FileName();
+    if (FileName.isEmpty()) {
+        return;
+    }
+    if (!SaveFile(FileName).ok()) {
+        keepAnswer(qb::MsgBox(
+            QStringLiteral("The simulation could not be saved as\r\n") + FileName +
+                QStringLiteral("\r\n\r\nCheck that the folder can be written to and that the disk "
+                               "has room, then save again."),
+            qb::mbExclamation, QStringLiteral("Save Simulation Data")));
+        return;
+    }
+    // The 16-bit count stops at its largest value; the focus then stays.
+    if (prog().ui.SimFileNo == std::numeric_limits<std::int16_t>::max()) {
+        return;
+    }
+    ++prog().ui.SimFileNo;
+    cmdAbout.SetFocus();
+}
+
+qb::Status frmMain::SaveFile(const QString& FileName) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    const qb::Status written = writeSimulationFile(
+        FileName, simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts()));
+    qb::setMousePointer(qb::MousePointer::Default);
+    return written;
+}
 
 void frmMain::cmdAbout_Click() {}
 

@@ -133,6 +133,8 @@ private:
     void cmdNewSm_Click();
     void cmdPrint_Click();
     void cmdFile_Click();
+    // Writes the whole simulation as CSV to that full path; the file is complete or untouched.
+    [[nodiscard]] qb::Status SaveFile(const QString& FileName);
     void cmdAbout_Click();
     void cmdHelp_Click();
     void cmdQuit_Click();

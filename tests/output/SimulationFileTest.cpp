@@ -1,14 +1,12 @@
 #include "SimulationFile.h"
 
 #include "KnownSimulation.h"
+#include "WriteFailures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -128,25 +126,6 @@ TEST(SimulationFileWrite, AFolderThatIsAFileFailsAndCreatesNothing) {
     EXPECT_FALSE(status.errorText().isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
 }
-
-// The largest file size the process may write, lowered to mimic a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit m_saved{};
-};
 
 TEST(SimulationFileWrite, AFailedWriteLeavesTheEarlierFileWholeAndNoTemporaryFile) {
     QTemporaryDir folder;

@@ -1,0 +1,185 @@
+#include "GuiActions.h"
+#include "KnownSimulation.h"
+#include "MousePointer.h"
+#include "ProgramFiles.h"
+#include "ProgramState.h"
+#include "ScriptedSeam.h"
+#include "SimulationState.h"
+#include "WindowRegistry.h"
+#include "WriteFailures.h"
+#include "frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+using namespace qb;
+using namespace qb::testing;
+
+namespace {
+
+// The scripted seam, keeping what each save dialog was asked.
+class RecordingSeam : public ScriptedSeam {
+public:
+    SaveFileAnswer saveFile(const SaveFileRequest& request) override {
+        requests.append(request);
+        return ScriptedSeam::saveFile(request);
+    }
+    QList<SaveFileRequest> requests;
+};
+
+QString focusName(QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+// The main window after start-up and Compute on the known simulation, the focus on Save To
+// File as the print dialog leaves it.
+class SaveToFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prog() = ProgramState{};
+        sim() = SimulationState{};
+        ASSERT_TRUE(folder.isValid());
+        main = &qb::form<frmMain>();
+        main->Show();
+        known = std::make_unique<KnownSimulation>();
+        main->cmdRunSm.setEnabled(true);
+        click(*main, QStringLiteral("cmdRunSm"));
+        main->cmdFile.SetFocus();
+    }
+    void TearDown() override {
+        known.reset();
+        WindowRegistry::unloadAll();
+        processEvents();
+    }
+
+    QString inFolder(const QString& name) const { return folder.filePath(name); }
+    void saveAs(const QString& path) {
+        seam.answerSaveFile({true, path});
+        click(*main, QStringLiteral("cmdFile"));
+    }
+    void cancelSave() {
+        seam.answerSaveFile({false, QString()});
+        click(*main, QStringLiteral("cmdFile"));
+    }
+
+    RecordingSeam seam;
+    QTemporaryDir folder;
+    frmMain* main = nullptr;
+    std::unique_ptr<KnownSimulation> known;
+};
+
+TEST_F(SaveToFileTest, ACompletedSaveWritesTheWholeSimulationThenAdvancesAndMovesToAbout) {
+    const QString path = inFolder(QStringLiteral("Sim1.csv"));
+    saveAs(path);
+
+    ASSERT_EQ(seam.requests.size(), 1);
+    const SaveFileRequest& asked = seam.requests[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Save Simulation Data"));
+    EXPECT_EQ(asked.folder, programFolder());
+    EXPECT_EQ(asked.fileName, QStringLiteral("Sim1.csv"));
+    EXPECT_EQ(asked.filter, QStringLiteral("CSV (*.csv)"));
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
+    EXPECT_TRUE(asked.confirmOverwrite);
+
+    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(prog().ui.SimFileNo, 2);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+    EXPECT_TRUE(seam.msgBoxes().isEmpty());
+}
+
+TEST_F(SaveToFileTest, CancelIsSilentAndOnlyCompletedSavesAdvanceTheProposedName) {
+    saveAs(inFolder(QStringLiteral("first.csv")));
+    saveAs(inFolder(QStringLiteral("second.csv")));
+    main->cmdFile.SetFocus();
+    cancelSave();
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
+    EXPECT_EQ(prog().ui.SimFileNo, 3);
+    saveAs(inFolder(QStringLiteral("third.csv")));
+    cancelSave();
+
+    QStringList proposed;
+    for (const SaveFileRequest& request : seam.requests) {
+        proposed.append(request.fileName);
+        EXPECT_EQ(request.folder, programFolder()) << "every opening starts in the program folder";
+    }
+    EXPECT_EQ(proposed, (QStringList{"Sim1.csv", "Sim2.csv", "Sim3.csv", "Sim3.csv", "Sim4.csv"}));
+    EXPECT_EQ(prog().ui.SimFileNo, 4);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"first.csv", "second.csv", "third.csv"}));
+    EXPECT_TRUE(seam.msgBoxes().isEmpty());
+}
+
+enum class WriteFailure { ImmutableFolder, FullDisk };
+
+class SaveToFileFailure : public SaveToFileTest,
+                          public ::testing::WithParamInterface<WriteFailure> {};
+
+TEST_P(SaveToFileFailure, SaysSoAndLeavesTheCounterTheFocusAndTheEarlierFile) {
+    const QString path = inFolder(QStringLiteral("Sim1.csv"));
+    const QByteArray earlier = "an earlier simulation\r\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    std::optional<ImmutableFolder> locked;
+    std::optional<FileSizeLimit> full;
+    if (GetParam() == WriteFailure::ImmutableFolder) {
+        locked.emplace(folder.path());
+        if (!locked->ok()) {
+            GTEST_SKIP() << "this file system or process cannot make a folder immutable";
+        }
+    } else {
+        full.emplace(64);
+    }
+    seam.answerSaveFile({true, path});
+    seam.answerMsgBox(mbOK);
+    click(*main, QStringLiteral("cmdFile"));
+    locked.reset();
+    full.reset();
+
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    const MsgBoxCall& box = seam.msgBoxes()[0];
+    EXPECT_EQ(box.style, 48);
+    EXPECT_EQ(box.title, QStringLiteral("Save Simulation Data"));
+    EXPECT_TRUE(box.prompt.contains(path)) << box.prompt.toStdString();
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
+    EXPECT_EQ(prog().ui.SimFileNo, 1);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+    EXPECT_EQ(readFileBytes(path), earlier);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Sim1.csv"});
+
+    // The next save works as usual and still proposes the first number.
+    saveAs(path);
+    EXPECT_EQ(seam.requests.last().fileName, QStringLiteral("Sim1.csv"));
+    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(prog().ui.SimFileNo, 2);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveToFileFailure,
+                         ::testing::Values(WriteFailure::ImmutableFolder, WriteFailure::FullDisk),
+                         [](const ::testing::TestParamInfo<WriteFailure>& kind) {
+                             return std::string(kind.param == WriteFailure::ImmutableFolder
+                                                    ? "ImmutableFolder"
+                                                    : "FullDisk");
+                         });
+
+TEST_F(SaveToFileTest, AtTheLargestCountTheFileIsWrittenAndTheCountAndFocusStay) {
+    prog().ui.SimFileNo = 32767;
+    const QString path = inFolder(QStringLiteral("Sim32767.csv"));
+    saveAs(path);
+    EXPECT_EQ(seam.requests.last().fileName, QStringLiteral("Sim32767.csv"));
+    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(prog().ui.SimFileNo, 32767);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
+}
+
+} // namespace
