@@ -1,0 +1,79 @@
+#include "frmNewChem.h"
+
+#include "ChemFields.h"
+#include "ChemicalChecks.h"
+#include "frmChemProp.h"
+
+#include <ModalSeam.h>
+#include <MousePointer.h>
+#include <ProgramState.h>
+#include <WindowRegistry.h>
+#include <frmHelpLarge.h>
+
+frmNewChem::frmNewChem() : Form(QStringLiteral("frmNewChem"), qb::FormStyle::Dialog, 5505, 5580) {
+    qb::makeTitleStrip(Label1);
+    Frame1.setBold(true);
+    for (qb::CommandButton* button : {&cmdCPOK, &cdmCPCanc, &cmdCPHelp}) {
+        button->setBold(true);
+    }
+    cmdCPOK.setDefault(true);
+    cdmCPCanc.setCancel(true);
+
+    for (qb::TextBox* box :
+         {&txtChemName, &Text1, &Text2, &Text3, &Text4, &Text5, &Text18, &Text6}) {
+        connect(box, &qb::TextBox::Change, this, [this, box] { field_Change(*box); });
+    }
+    connect(&cmdCPOK, &qb::CommandButton::Click, this, &frmNewChem::cmdCPOK_Click);
+    connect(&cdmCPCanc, &qb::CommandButton::Click, this, &frmNewChem::cdmCPCanc_Click);
+    connect(&cmdCPHelp, &qb::CommandButton::Click, this, &frmNewChem::cmdCPHelp_Click);
+}
+
+void frmNewChem::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    centre();
+    Label7.setCaption(QStringLiteral("Data Temperature (") + prog().units.DegSign +
+                      QStringLiteral("C)"));
+    Label8.setCaption(QStringLiteral("Water Solubility (g/m") + prog().units.Sup3Sign +
+                      QStringLiteral(")"));
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmNewChem::field_Change(qb::TextBox& box) {
+    box.setBackColor(qb::sysWindowBackground);
+}
+
+void frmNewChem::cmdCPOK_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.InputError = FlagFalse;
+    CheckFields();
+    if (prog().ui.InputError == FlagFalse) {
+        qb::form<frmChemProp>().Label1.setBackColor(qb::titleStripColour);
+        UpdateChemProp();
+        Unload();
+        const int answer = qb::MsgBox(prog().msg.MsgAddChem, prog().msg.MsgStyle.toInt(),
+                                      prog().msg.TitleSaveChem);
+        prog().ui.MsgAnswer = QString::number(answer);
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmNewChem::CheckFields() {
+    checkChemicalFields(txtChemName, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text18, &Text6});
+}
+
+void frmNewChem::UpdateChemProp() {
+    frmChemProp& chemProp = qb::form<frmChemProp>();
+    chemProp.cboChemName.setText(txtChemName.Text());
+    qb::copyFields(chemValueFields(*this), chemValueFields(chemProp));
+}
+
+void frmNewChem::cdmCPCanc_Click() {
+    qb::form<frmChemProp>().Label1.setBackColor(qb::titleStripColour);
+    Unload();
+}
+
+void frmNewChem::cmdCPHelp_Click() {
+    Label1.setBackColor(qb::titleStripGrey);
+    prog().ui.HelpKey = QStringLiteral("NEWCHEM");
+    qb::form<frmHelpLarge>().ShowModal();
+}
