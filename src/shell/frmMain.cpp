@@ -10,6 +10,9 @@
 #include "ScreenLayout.h"
 #include "SimulationFile.h"
 #include "SimulationState.h"
+#include "frmChemParm.h"
+#include "frmEnvParm.h"
+#include "frmResults.h"
 #include "frmSimID.h"
 
 #include <QCoreApplication>
@@ -244,11 +247,23 @@ void frmMain::cmdRunSm_Click() {
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
-void frmMain::cmdChemParm_Click() {}
+void frmMain::cmdChemParm_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::form<frmChemParm>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
-void frmMain::cmdEnvParm_Click() {}
+void frmMain::cmdEnvParm_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::form<frmEnvParm>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
-void frmMain::cmdResults_Click() {}
+void frmMain::cmdResults_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::form<frmResults>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
 void frmMain::cmdDiag_Click() {}
 
