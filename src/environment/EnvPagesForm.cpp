@@ -24,13 +24,6 @@ const std::array<EnvPagesForm::CheckStep, 20> EnvPagesForm::checkOrder{{
     {&EnvPagesForm::Text16, Rule::Positive}, {&EnvPagesForm::Text17, Rule::Positive},
 }};
 
-EnvPagesForm::EnvTabs::EnvTabs(QWidget* parent, const QString& name, const qb::Place& place)
-    : qb::TabControl(parent, name, place) {
-    addTab(QStringLiteral("Dimensions"));
-    addTab(QStringLiteral("Organic Carbon && Lipid"));
-    addTab(QStringLiteral("Transport"));
-}
-
 EnvPagesForm::EnvPagesForm(const QString& name, int clientWidthTwips, int clientHeightTwips)
     : qb::Form(name, qb::FormStyle::Dialog, clientWidthTwips, clientHeightTwips) {
     Frame2.setBold(true);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "EnvTabs.h"
+
 #include <FieldChecks.h>
 #include <Form.h>
 #include <Frame.h>
 #include <Label.h>
-#include <TabControl.h>
 #include <TextBox.h>
 
 #include <array>
@@ -19,9 +20,6 @@ public:
 
     EnvPagesForm(const QString& name, int clientWidthTwips, int clientHeightTwips);
 
-    struct EnvTabs : qb::TabControl {
-        EnvTabs(QWidget* parent, const QString& name, const qb::Place& place);
-    };
     EnvTabs SSTab1{this, QStringLiteral("SSTab1"), {120, 1080, 7920, 3615}};
 
     // "Dimensions"

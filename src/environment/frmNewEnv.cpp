@@ -1,0 +1,99 @@
+#include "frmNewEnv.h"
+
+#include "frmEnvProp.h"
+
+#include <FieldTable.h>
+#include <ModalSeam.h>
+#include <MousePointer.h>
+#include <ProgramState.h>
+#include <WindowRegistry.h>
+#include <frmHelpLarge.h>
+
+namespace {
+
+// The order in which OK copies the values into the properties dialog.
+template <class Window>
+qb::FieldTable copyOrder(Window& window) {
+    return {{window.Text5, QStringLiteral("A")},       {window.Text6, QStringLiteral("YW")},
+            {window.Text8, QStringLiteral("YS")},      {window.Text10, QStringLiteral("YD")},
+            {window.Text11, QStringLiteral("VFS_2")},  {window.Text12, QStringLiteral("CSP")},
+            {window.Text1, QStringLiteral("FOCS")},    {window.Text2, QStringLiteral("FOCP")},
+            {window.Text18, QStringLiteral("FOCM")},   {window.Text3, QStringLiteral("GDN")},
+            {window.Text4, QStringLiteral("GRN")},     {window.Text7, QStringLiteral("GBN")},
+            {window.Text9, QStringLiteral("LW")},      {window.Text13, QStringLiteral("LS")},
+            {window.Text14, QStringLiteral("BW")},     {window.Text15, QStringLiteral("DEN(2)")},
+            {window.Text16, QStringLiteral("DEN(3)")}, {window.Text17, QStringLiteral("DEN(4)")}};
+}
+
+} // namespace
+
+frmNewEnv::frmNewEnv() : EnvPagesForm(QStringLiteral("frmNewEnv"), 8190, 6030) {
+    qb::makeTitleStrip(Label1);
+    for (qb::CommandButton* button : {&cmdEP_OK, &cmdEnvParmCanc, &cmdEP_Help}) {
+        button->setBold(true);
+    }
+    cmdEP_OK.setDefault(true);
+    cmdEnvParmCanc.setCancel(true);
+    QWidget::setTabOrder(&txtNewEnv, &SSTab1);
+
+    connect(&txtNewEnv, &qb::TextBox::Change, this, &frmNewEnv::txtNewEnv_Change);
+    connect(&cmdEP_OK, &qb::CommandButton::Click, this, &frmNewEnv::cmdEP_OK_Click);
+    connect(&cmdEnvParmCanc, &qb::CommandButton::Click, this, &frmNewEnv::cmdEnvParmCanc_Click);
+    connect(&cmdEP_Help, &qb::CommandButton::Click, this, &frmNewEnv::cmdEP_Help_Click);
+}
+
+void frmNewEnv::Form_Load() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    setUnitCaptions(QStringLiteral("Concentration of Susp. Sed. in Water (g/m"),
+                    QStringLiteral("/day)"));
+    centre();
+    SSTab1.setTab(1);
+    txtNewEnv.SetFocus();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmNewEnv::txtNewEnv_Change() {
+    txtNewEnv.setBackColor(qb::sysWindowBackground);
+}
+
+void frmNewEnv::CheckFields() {
+    if (txtNewEnv.Text().isEmpty()) {
+        const MessageTexts& msg = prog().msg;
+        failField(txtNewEnv, {msg.TitleIncomplete, msg.MsgIncomplete, false});
+        return;
+    }
+    CheckValues();
+}
+
+void frmNewEnv::cmdEP_OK_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.InputError = FlagFalse;
+    CheckFields();
+    if (prog().ui.InputError == FlagFalse) {
+        qb::form<frmEnvProp>().Label1.setBackColor(qb::titleStripColour);
+        UpdateEnvProp();
+        Unload();
+        const MessageTexts& msg = prog().msg;
+        const int answer = qb::MsgBox(msg.MsgAddEnv, msg.MsgStyle.toInt(), msg.TitleSaveEnv);
+        prog().ui.MsgAnswer = QString::number(answer);
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmNewEnv::UpdateEnvProp() {
+    frmEnvProp& properties = qb::form<frmEnvProp>();
+    properties.cboEnvName.setText(txtNewEnv.Text());
+    qb::copyFields(copyOrder(*this), copyOrder(properties));
+}
+
+void frmNewEnv::cmdEnvParmCanc_Click() {
+    qb::form<frmEnvProp>().Label1.setBackColor(qb::titleStripColour);
+    Unload();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmNewEnv::cmdEP_Help_Click() {
+    Label1.setBackColor(qb::titleStripGrey);
+    prog().ui.HelpKey = QStringLiteral("NEWENV");
+    qb::form<frmHelpLarge>().ShowModal();
+}
