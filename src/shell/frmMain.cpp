@@ -11,7 +11,9 @@
 #include "SimulationFile.h"
 #include "SimulationState.h"
 #include "frmChemParm.h"
+#include "frmDiagram.h"
 #include "frmEnvParm.h"
+#include "frmPrint.h"
 #include "frmResults.h"
 #include "frmSimID.h"
 
@@ -265,7 +267,11 @@ void frmMain::cmdResults_Click() {
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
-void frmMain::cmdDiag_Click() {}
+void frmMain::cmdDiag_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::form<frmDiagram>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
 void frmMain::cmdCalcs_Click() {}
 
@@ -304,7 +310,16 @@ void frmMain::cmdNewSm_Click() {
     }
 }
 
-void frmMain::cmdPrint_Click() {}
+void frmMain::cmdPrint_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    frmPrint& dialog = qb::form<frmPrint>(); // the first access loads it
+    dialog.Text2.setText(sim().identity.SimulationID);
+    dialog.Text1.setText(sim().identity.SimComments);
+    dialog.chkDate.setValue(1);
+    dialog.OptPrint(0).setValue(true);
+    qb::setMousePointer(qb::MousePointer::Default);
+    dialog.ShowModal();
+}
 
 void frmMain::cmdFile_Click() {
     CommonDialog.setDefaultExt(QStringLiteral("csv"));

@@ -3,6 +3,7 @@
 #include "PagePrintTarget.h"
 #include "PageSize.h"
 
+#include "NumberText.h"
 #include "ProgramFiles.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ double Printer::columnX(int column) {
 }
 
 QString Printer::numberText(float number) {
-    return QString::number(static_cast<double>(number), 'g', 7).toUpper();
+    return floatText(number);
 }
 
 double Printer::lineHeight() const {

@@ -79,7 +79,7 @@ public:
     Status endDocument();
 
     static double columnX(int column);
-    // The printer's own text of a number: up to seven significant digits, as a 4-byte float holds.
+    // The printer's own text of a number: the program's one number-to-text conversion.
     static QString numberText(float number);
     double lineHeight() const;
 

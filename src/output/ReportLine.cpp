@@ -1,0 +1,63 @@
+#include "ReportLine.h"
+
+#include "FormatForDisplay.h"
+
+namespace report {
+
+qb::Printer& printer() {
+    return qb::Printer::instance();
+}
+
+QString fmt(float value) {
+    return FormatForDisplay(value);
+}
+
+void startLine(std::initializer_list<qb::PrintItem> items) {
+    printer().setCurrentX(LineStartX);
+    printer().print(items);
+}
+
+void italic(std::initializer_list<qb::PrintItem> items) {
+    printer().setFontItalic(true);
+    printer().print(items);
+    printer().setFontItalic(false);
+}
+
+void italicLine(std::initializer_list<qb::PrintItem> items) {
+    printer().setFontItalic(true);
+    printer().printLine(items);
+    printer().setFontItalic(false);
+}
+
+void textLine(std::initializer_list<qb::PrintItem> items) {
+    printer().setCurrentX(LineStartX);
+    printer().printLine(items);
+}
+
+void emptyLines(int count) {
+    for (int line = 0; line < count; ++line) {
+        printer().printLine();
+    }
+}
+
+void underlinedHeading(const QString& heading) {
+    printer().setCurrentX(LineStartX);
+    printer().setFontUnderline(true);
+    printer().printLine({heading});
+    printer().setFontUnderline(false);
+}
+
+void sectionHeading(const QString& heading) {
+    printer().setFontSize(12);
+    textLine({heading});
+    printer().printLine();
+    printer().setFontSize(10);
+}
+
+void pageBreak() {
+    printer().newPage();
+    printer().setCurrentX(LineStartX);
+    printer().setCurrentY(PageTopY);
+}
+
+} // namespace report
