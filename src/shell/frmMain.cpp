@@ -10,9 +10,18 @@
 #include "ScreenLayout.h"
 #include "SimulationFile.h"
 #include "SimulationState.h"
+#include "SnapshotChemProp.h"
+#include "SnapshotConc.h"
+#include "SnapshotEnvProp.h"
+#include "frmAbout.h"
+#include "frmCalcs.h"
 #include "frmChemParm.h"
+#include "frmChemProp.h"
+#include "frmConc.h"
 #include "frmDiagram.h"
 #include "frmEnvParm.h"
+#include "frmEnvProp.h"
+#include "frmHelpLarge.h"
 #include "frmPrint.h"
 #include "frmResults.h"
 #include "frmSimID.h"
@@ -98,6 +107,8 @@ void frmMain::Form_Load() {
     Image2.setVisible(false);
     Image3.setVisible(false);
     Image6.setVisible(false);
+    // First in the tab order; set here too for a window shown before it is activated.
+    cmdUseID.SetFocus();
     ProgInitialize();
 }
 
@@ -226,11 +237,29 @@ void frmMain::cmdUseID_Click() {
     qb::form<frmSimID>().ShowModal();
 }
 
-void frmMain::cmdChemP_Click() {}
+void frmMain::cmdChemP_Click() {
+    if (beginInputStep(Image2)) {
+        SnapshotChemProp();
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmChemProp>().ShowModal();
+}
 
-void frmMain::cmdEnvP_Click() {}
+void frmMain::cmdEnvP_Click() {
+    if (beginInputStep(Image3)) {
+        SnapshotEnvProp();
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmEnvProp>().ShowModal();
+}
 
-void frmMain::cmdEmis_Click() {}
+void frmMain::cmdEmis_Click() {
+    if (beginInputStep(Image4)) {
+        SnapshotConc();
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmConc>().ShowModal();
+}
 
 void frmMain::cmdRunSm_Click() {
     qb::setMousePointer(qb::MousePointer::Hourglass);
@@ -273,7 +302,9 @@ void frmMain::cmdDiag_Click() {
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
-void frmMain::cmdCalcs_Click() {}
+void frmMain::cmdCalcs_Click() {
+    qb::form<frmCalcs>().ShowModal();
+}
 
 void frmMain::cmdNewSm_Click() {
     MessageTexts& msg = prog().msg;
@@ -362,9 +393,18 @@ qb::Status frmMain::SaveFile(const QString& FileName) {
     return written;
 }
 
-void frmMain::cmdAbout_Click() {}
+void frmMain::cmdAbout_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::form<frmAbout>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
-void frmMain::cmdHelp_Click() {}
+void frmMain::cmdHelp_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.HelpKey = QStringLiteral("MAIN");
+    qb::form<frmHelpLarge>().ShowModal();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
 
 void frmMain::cmdQuit_Click() {
     keepAnswer(qb::MsgBox(QStringLiteral(" Do you wish to exit the Quellbed program? "),

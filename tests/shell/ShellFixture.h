@@ -1,0 +1,34 @@
+#pragma once
+
+#include "GuiActions.h"
+#include "ProgramState.h"
+#include "Screen.h"
+#include "ScriptedSeam.h"
+#include "SimulationState.h"
+#include "WindowRegistry.h"
+#include "frmMain.h"
+
+#include <gtest/gtest.h>
+
+// Each test starts from the program's zero state with no window open and a scripted seam.
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prog() = ProgramState{};
+        sim() = SimulationState{};
+    }
+    void TearDown() override {
+        qb::WindowRegistry::unloadAll();
+        qb::testing::processEvents();
+        qb::setScreenSizeForTesting(std::nullopt);
+    }
+
+    // The main window as start-up leaves it.
+    frmMain& mainWindow() {
+        frmMain& main = qb::form<frmMain>();
+        main.Show();
+        return main;
+    }
+
+    qb::testing::ScriptedSeam seam;
+};
