@@ -12,12 +12,10 @@ const QString Break = QStringLiteral("\r\n");
 
 QString publications() {
     return QStringLiteral("Based on the following publications:") + Break + Break +
-           QStringLiteral("Fugacity capacities of a chemical in air, water,") + Break +
-           QStringLiteral("organic and mineral matter, and its partitioning") + Break +
-           QStringLiteral("between these phases at equilibrium.") + Break + Break +
-           QStringLiteral("Exchange of a chemical between surface water and") + Break +
-           QStringLiteral("bottom sediment by deposition, resuspension,") + Break +
-           QStringLiteral("diffusion in both directions and burial.");
+           QStringLiteral("Fugacity capacities in air, water, organic and mineral matter,") +
+           Break + QStringLiteral("and how a chemical partitions between these phases.") + Break +
+           Break + QStringLiteral("Exchange of a chemical between surface water and bottom") +
+           Break + QStringLiteral("sediment: deposition, resuspension, diffusion and burial.");
 }
 
 QString maker() {
