@@ -27,6 +27,10 @@ const std::array<EnvPagesForm::CheckStep, 20> EnvPagesForm::checkOrder{{
 EnvPagesForm::EnvPagesForm(const QString& name, int clientWidthTwips, int clientHeightTwips)
     : qb::Form(name, qb::FormStyle::Dialog, clientWidthTwips, clientHeightTwips) {
     Frame2.setBold(true);
+    // Captions show the page through them.
+    for (qb::Label* label : SSTab1.findChildren<qb::Label*>()) {
+        label->setTransparent(true);
+    }
     for (qb::TextBox* box :
          {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11,
           &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18}) {

@@ -74,9 +74,13 @@ frmDbOpEnv::frmDbOpEnv()
     qb::makeTitleStrip(Label23);
     Frame5.setBold(true);
     Frame2.setBold(true);
+    for (qb::Label* label : findChildren<qb::Label*>()) {
+        label->setTransparent(label != &Label23);
+    }
     for (qb::Label* value : {&Label21, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33,
                              &Label34, &Label35, &Label36, &Label37, &Label38, &Label39, &Label40,
                              &Label41, &Label42, &Label43, &Label44, &Label46}) {
+        value->setTransparent(false);
         value->setBackColor(qb::sysWindowBackground);
     }
     for (qb::CommandButton* button : {&cmdDB_OK, &cmdDB_Canc, &cmdDB_Help}) {

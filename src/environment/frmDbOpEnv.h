@@ -19,8 +19,8 @@ public:
 
     qb::Label Label23{this, QStringLiteral("Label23"), {-360, 0, 8535, 255}}; // title by mode
     qb::Image Image1{this, QStringLiteral("Image1"), {240, 360, 480, 480}};
-    qb::Label Label1{this, QStringLiteral("Label1"), {840, 360, 7215, 375}};   // message by mode
-    qb::Label Label24{this, QStringLiteral("Label24"), {720, 840, 7335, 255}}; // instruction
+    qb::Label Label1{this, QStringLiteral("Label1"), {840, 300, 7215, 390}};   // message by mode
+    qb::Label Label24{this, QStringLiteral("Label24"), {720, 690, 7335, 390}}; // instruction
     qb::Frame Frame5{this, QStringLiteral("Frame5"), {120, 1080, 7935, 615}};
     qb::Label Label45{&Frame5,
                       QStringLiteral("Label45"),

@@ -29,6 +29,9 @@ frmEnvDbMessage::frmEnvDbMessage()
     for (qb::Label* label : {&Label2, &Label3, &Label6, &Label5, &Label4}) {
         label->setAlignment(qb::alignCenter);
     }
+    for (qb::Label* label : {&Label2, &Label3, &Label6, &Label7, &Label5, &Label4}) {
+        label->setTransparent(true);
+    }
     for (qb::CommandButton* button :
          {&cmdDBMess1, &cmdDBMess2, &cmdDBMess3, &cmdDBMessCanc, &cmdDBOpHelp}) {
         button->setBold(true);

@@ -20,7 +20,7 @@ public:
                      {0, 0, 8280, 255},
                      QStringLiteral("Environment Properties")};
     qb::Label Label16{
-        this, QStringLiteral("Label16"), {240, 480, 1350, 195}, QStringLiteral("Environment Name")};
+        this, QStringLiteral("Label16"), {240, 480, 1545, 195}, QStringLiteral("Environment Name")};
     qb::ComboBox cboEnvName{this, QStringLiteral("cboEnvName"), {1800, 480, 3615, 315}};
     qb::CommandButton cmdNewEnv{this,
                                 QStringLiteral("cmdNewEnv"),

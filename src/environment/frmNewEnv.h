@@ -16,7 +16,7 @@ public:
         this, QStringLiteral("Label1"), {0, 0, 8280, 255}, QStringLiteral("New Environment")};
     qb::Label Label16{this,
                       QStringLiteral("Label16"),
-                      {240, 525, 1455, 195},
+                      {240, 525, 1545, 195},
                       QStringLiteral("Environment  Name")};
     qb::TextBox txtNewEnv{this, QStringLiteral("txtNewEnv"), {1800, 480, 3615, 285}};
     qb::CommandButton cmdEP_OK{
