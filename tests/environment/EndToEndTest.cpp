@@ -1,0 +1,64 @@
+#include "EnvFixture.h"
+#include "ModelCases.h"
+#include "ReferenceModel.h"
+
+#include <QFile>
+#include <cstring>
+#include <frmMain.h>
+
+using namespace qb;
+using namespace qb::testing;
+
+namespace {
+
+template <class Record>
+bool sameBits(const Record& a, const Record& b) {
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
+}
+
+} // namespace
+
+TEST_F(EnvTest, InputsConfirmedThroughTheDialogsComputeAsTheReferenceModel) {
+    const QString chemCopy = m_dir.filePath("dbChem_Qubd.db");
+    ASSERT_TRUE(QFile::copy(prog().db.ChemDBPath, chemCopy));
+    ASSERT_TRUE(QFile::setPermissions(chemCopy, QFile::ReadOwner | QFile::WriteOwner));
+    prog().db.ChemDBPath = chemCopy;
+    frmMain& main = form<frmMain>();
+    main.cmdChemP.setEnabled(true);
+    seam.actOnModal("frmChemProp", [](Form& w) { click(w, "cmdCPOK"); }); // Benzene
+    click(main, "cmdChemP");
+    seam.actOnModal("frmEnvProp", [](Form& w) {
+        pickItem(w, "cboEnvName", 1);
+        click(w, "cmdEP_OK");
+    });
+    click(main, "cmdEnvP");
+    seam.actOnModal("frmConc", [](Form& w) { click(w, "cmdEmOK"); });
+    click(main, "cmdEmis");
+    ASSERT_TRUE(main.cmdRunSm.isEnabled());
+    click(main, "cmdRunSm");
+
+    // The dialogs left the same inputs as the seeded case.
+    SimulationState seeded;
+    setBenzene(seeded);
+    setGenericRiverReach(seeded);
+    setDesignConcentrations(seeded);
+    const EnvironmentInputs& env = sim().env;
+    EXPECT_EQ(env.EnvName, "Generic River Reach");
+    EXPECT_EQ(env.A, seeded.env.A);
+    EXPECT_EQ(env.GDN, seeded.env.GDN);
+    EXPECT_EQ(env.BW, seeded.env.BW);
+    EXPECT_EQ(env.DEN[4], seeded.env.DEN[4]);
+
+    const SimulationState expected = referenceModel(sim());
+    EXPECT_GT(expected.fugacity.FW, 0.0f);
+    EXPECT_TRUE(sameBits(sim().chemParm, expected.chemParm));
+    EXPECT_TRUE(sameBits(sim().envParm, expected.envParm));
+    EXPECT_TRUE(sameBits(sim().zValues, expected.zValues));
+    EXPECT_TRUE(sameBits(sim().fugacity, expected.fugacity));
+    EXPECT_TRUE(sameBits(sim().concResult, expected.concResult));
+    EXPECT_TRUE(sameBits(sim().amounts, expected.amounts));
+    EXPECT_TRUE(sameBits(sim().biota, expected.biota));
+    EXPECT_TRUE(sameBits(sim().transfer, expected.transfer));
+    EXPECT_TRUE(sameBits(sim().halfTimes, expected.halfTimes));
+    EXPECT_TRUE(sameBits(sim().env.VFS, expected.env.VFS));
+}
