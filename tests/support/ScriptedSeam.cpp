@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace qb::testing {
@@ -65,9 +66,11 @@ void ScriptedSeam::showModal(Form& form) {
         if (!scripted) {
             return;
         }
+        // The script's clicks may unload the window and run its deferred deletion.
+        const QPointer<Form> guard(&shown);
         step.action(shown);
-        if (!shown.isUnloaded() && shown.isVisible()) {
-            ADD_FAILURE() << "modal window " << shown.objectName().toStdString()
+        if (guard && !guard->isUnloaded() && guard->isVisible()) {
+            ADD_FAILURE() << "modal window " << guard->objectName().toStdString()
                           << " still open after its script";
         }
     });
