@@ -20,6 +20,10 @@
 frmChemProp::frmChemProp()
     : Form(QStringLiteral("frmChemProp"), qb::FormStyle::Dialog, 7515, 5940) {
     qb::makeTitleStrip(Label1);
+    // The frames draw their own panel; their labels show it through.
+    for (qb::Label* label : {&Label6, &Label7, &Label8, &Label9, &Label10, &Label26, &Label3}) {
+        label->setTransparent(true);
+    }
     Frame1.setBold(true);
     Frame2.setBold(true);
     for (qb::CommandButton* button : {&cmdSave, &cmdDelete, &cmdCPOK, &cdmCPCanc, &cmdCPHelp}) {

@@ -15,6 +15,10 @@
 frmDBMessage::frmDBMessage()
     : Form(QStringLiteral("frmDBMessage"), qb::FormStyle::Dialog, 7650, 6330) {
     qb::makeTitleStrip(Label1);
+    // The frames draw their own panel; their labels show it through.
+    for (qb::Label* label : {&Label2, &Label3, &Label6, &Label7, &Label5, &Label4}) {
+        label->setTransparent(true);
+    }
     for (qb::Label* label : {&Label2, &Label3, &Label6, &Label5, &Label4}) {
         label->setAlignment(qb::alignCenter);
     }

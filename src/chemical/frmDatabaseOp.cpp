@@ -22,6 +22,12 @@ bool modeIs(const char* value) {
 frmDatabaseOp::frmDatabaseOp()
     : Form(QStringLiteral("frmDatabaseOp"), qb::FormStyle::Dialog, 6255, 6240) {
     qb::makeTitleStrip(Label3);
+    // The frames draw their own panel; their labels show it through.
+    for (qb::Label* label :
+         {&Label4, &Label5, &Label11, &Label7, &Label8, &Label9, &Label10, &Label26, &Label6,
+          &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18}) {
+        label->setTransparent(true);
+    }
     Label1.setAlignment(qb::alignCenter);
     Label2.setAlignment(qb::alignCenter);
     Frame2.setBold(true);

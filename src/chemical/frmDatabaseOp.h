@@ -17,7 +17,8 @@ public:
 
     qb::Label Label3{this, QStringLiteral("Label3"), {0, 0, 6255, 255}}; // title strip
     qb::Image Image1{this, QStringLiteral("Image1"), {720, 480, 480, 480}};
-    qb::Label Label1{this, QStringLiteral("Label1"), {1560, 360, 3375, 615}}; // the message
+    // The message; wider than designed, so that its longest line fits the font in use.
+    qb::Label Label1{this, QStringLiteral("Label1"), {1320, 360, 4695, 615}};
     qb::Label Label2{this, QStringLiteral("Label2"), {600, 1080, 5055, 495}}; // the instruction
     qb::Frame Frame1{this, QStringLiteral("Frame1"), {600, 1800, 5055, 615}};
     qb::Label Label4{

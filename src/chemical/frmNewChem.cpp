@@ -12,6 +12,10 @@
 
 frmNewChem::frmNewChem() : Form(QStringLiteral("frmNewChem"), qb::FormStyle::Dialog, 5505, 5580) {
     qb::makeTitleStrip(Label1);
+    // The frames draw their own panel; their labels show it through.
+    for (qb::Label* label : {&Label6, &Label7, &Label8, &Label9, &Label10, &Label26, &Label3}) {
+        label->setTransparent(true);
+    }
     Frame1.setBold(true);
     for (qb::CommandButton* button : {&cmdCPOK, &cdmCPCanc, &cmdCPHelp}) {
         button->setBold(true);
