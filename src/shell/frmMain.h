@@ -111,13 +111,6 @@ private:
     // Returns whether the step was confirmed before (its mark is visible), in which case
     // SnapshotPending is set and the caller runs the step's snapshot procedure.
     bool beginInputStep(const qb::Image& mark);
-    // Hourglass; create the view (its Load builds it); show it modally; default pointer.
-    template <class View>
-    void showOutputView() {
-        qb::setMousePointer(qb::MousePointer::Hourglass);
-        qb::form<View>().ShowModal();
-        qb::setMousePointer(qb::MousePointer::Default);
-    }
     // Destroys every window, hidden ones included, and ends the event loop.
     void endProgram();
 
