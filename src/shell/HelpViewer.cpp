@@ -31,8 +31,6 @@ void HelpViewer::SetFile() {
     const qb::FoundFile file = qb::findProgramFile(page->page);
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);
-        // The reader leaves the cursor, and so the view, at the end of the page.
-        RichTextBox1.moveCursor(QTextCursor::Start);
     }
 }
 

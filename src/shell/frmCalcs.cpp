@@ -20,8 +20,6 @@ void frmCalcs::Form_Load() {
     const qb::FoundFile file = qb::findProgramFile(QStringLiteral("/HelpFile/Calcs.rtf"));
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);
-        // The reader leaves the cursor, and so the view, at the end of the page.
-        RichTextBox1.moveCursor(QTextCursor::Start);
     }
     RichTextBox1.setBackColor(qb::sysWindowBackground);
     qb::setMousePointer(qb::MousePointer::Default);

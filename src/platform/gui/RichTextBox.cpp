@@ -23,6 +23,8 @@ Status RichTextBox::loadFile(const QString& path) {
             QStringLiteral("The page %1 could not be read.").arg(QDir::toNativeSeparators(path)));
     }
     readRtf(file.readAll(), *document());
+    // A page opens at its top, not where the reader left the cursor.
+    moveCursor(QTextCursor::Start);
     return Status::success();
 }
 
