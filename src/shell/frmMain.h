@@ -7,7 +7,6 @@
 #include "Image.h"
 #include "MousePointer.h"
 #include "WindowRegistry.h"
-#include "WrappingButton.h"
 
 // The program's working window: the input steps, Compute, the output views and the tools.
 // The workflow state lives in its controls: enabled buttons, visible marks, the output group.
@@ -18,22 +17,22 @@ public:
 
     qb::Frame fmInputs{
         this, QStringLiteral("fmInputs"), {120, 360, 3015, 5175}, QStringLiteral("MODEL INPUT")};
-    qb::WrappingButton cmdUseID{&fmInputs,
-                                QStringLiteral("cmdUseID"),
-                                {840, 720, 1935, 495},
-                                QStringLiteral("Simulation ID")};
-    qb::WrappingButton cmdChemP{&fmInputs,
-                                QStringLiteral("cmdChemP"),
-                                {840, 1920, 1935, 495},
-                                QStringLiteral("Chemical Properties")};
-    qb::WrappingButton cmdEnvP{&fmInputs,
-                               QStringLiteral("cmdEnvP"),
-                               {840, 3120, 1935, 495},
-                               QStringLiteral("Environmental Properties")};
-    qb::WrappingButton cmdEmis{&fmInputs,
-                               QStringLiteral("cmdEmis"),
-                               {840, 4200, 1935, 495},
-                               QStringLiteral("Concentrations")};
+    qb::CommandButton cmdUseID{&fmInputs,
+                               QStringLiteral("cmdUseID"),
+                               {840, 720, 1935, 495},
+                               QStringLiteral("Simulation ID")};
+    qb::CommandButton cmdChemP{&fmInputs,
+                               QStringLiteral("cmdChemP"),
+                               {840, 1920, 1935, 495},
+                               QStringLiteral("Chemical Properties")};
+    qb::CommandButton cmdEnvP{&fmInputs,
+                              QStringLiteral("cmdEnvP"),
+                              {840, 3120, 1935, 495},
+                              QStringLiteral("Environmental Properties")};
+    qb::CommandButton cmdEmis{&fmInputs,
+                              QStringLiteral("cmdEmis"),
+                              {840, 4200, 1935, 495},
+                              QStringLiteral("Concentrations")};
     // The pointer mark, and the check marks of the four steps (Image6 in Image1's place).
     qb::Image Image1{&fmInputs, QStringLiteral("Image1"), {120, 720, 480, 480}};
     qb::Image Image6{&fmInputs, QStringLiteral("Image6"), {120, 720, 480, 480}};
@@ -41,24 +40,24 @@ public:
     qb::Image Image3{&fmInputs, QStringLiteral("Image3"), {120, 3120, 480, 480}};
     qb::Image Image4{&fmInputs, QStringLiteral("Image4"), {120, 4200, 480, 480}};
 
-    qb::WrappingButton cmdRunSm{this,
-                                QStringLiteral("cmdRunSm"),
-                                {3240, 2520, 975, 615},
-                                QStringLiteral("Compute       -->")};
+    qb::CommandButton cmdRunSm{this,
+                               QStringLiteral("cmdRunSm"),
+                               {3240, 2520, 975, 615},
+                               QStringLiteral("Compute       -->")};
 
     qb::Frame fmOutpt{
         this, QStringLiteral("fmOutpt"), {4320, 360, 2895, 5175}, QStringLiteral("MODEL OUTPUT")};
-    qb::WrappingButton cmdChemParm{&fmOutpt,
-                                   QStringLiteral("cmdChemParm"),
-                                   {480, 720, 1935, 495},
-                                   QStringLiteral("Chemical Parameters")};
-    qb::WrappingButton cmdEnvParm{&fmOutpt,
-                                  QStringLiteral("cmdEnvParm"),
-                                  {480, 1920, 1935, 495},
-                                  QStringLiteral("Environmental Parameters")};
-    qb::WrappingButton cmdResults{
+    qb::CommandButton cmdChemParm{&fmOutpt,
+                                  QStringLiteral("cmdChemParm"),
+                                  {480, 720, 1935, 495},
+                                  QStringLiteral("Chemical Parameters")};
+    qb::CommandButton cmdEnvParm{&fmOutpt,
+                                 QStringLiteral("cmdEnvParm"),
+                                 {480, 1920, 1935, 495},
+                                 QStringLiteral("Environmental Parameters")};
+    qb::CommandButton cmdResults{
         &fmOutpt, QStringLiteral("cmdResults"), {480, 3120, 1935, 495}, QStringLiteral("Results")};
-    qb::WrappingButton cmdDiag{
+    qb::CommandButton cmdDiag{
         &fmOutpt, QStringLiteral("cmdDiag"), {480, 4200, 1935, 495}, QStringLiteral("Diagram")};
 
     qb::Frame fmCalc{
