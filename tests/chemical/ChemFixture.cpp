@@ -4,8 +4,8 @@
 #include <MousePointer.h>
 #include <frmMain.h>
 
+#include <DatabaseRows.h>
 #include <QFile>
-#include <sqlite3.h>
 
 using namespace qb::testing;
 
@@ -32,30 +32,12 @@ frmChemProp& ChemTest::chemProp() {
 }
 
 QStringList ChemTest::rows() const {
-    qb::DataControl data;
-    QStringList result;
-    EXPECT_TRUE(qb::openTable(data, prog().db.ChemDBPath, QStringLiteral("Chemicals")).ok());
-    const QStringList columns{"ChemName", "W", "TC", "S", "P", "LKOW", "KPM", "TSH"};
-    while (!data.isEOF()) {
-        QStringList values;
-        for (const QString& column : columns) {
-            QString text;
-            values.append(qb::valueText(data, column, text).ok() ? text : QStringLiteral("NULL"));
-        }
-        result.append(values.join(QLatin1Char('|')));
-        EXPECT_TRUE(data.MoveNext().ok());
-    }
-    return result;
+    return tableRows(prog().db.ChemDBPath, QStringLiteral("Chemicals"),
+                     {"ChemName", "W", "TC", "S", "P", "LKOW", "KPM", "TSH"});
 }
 
 void ChemTest::execSql(const QString& sql) const {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(prog().db.ChemDBPath.toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
+    qb::testing::execSql(prog().db.ChemDBPath, sql);
 }
 
 QString ChemTest::focusName(QWidget& window) {

@@ -4,8 +4,8 @@
 #include <MousePointer.h>
 #include <frmMain.h>
 
+#include <DatabaseRows.h>
 #include <QFile>
-#include <sqlite3.h>
 
 using namespace qb::testing;
 
@@ -32,32 +32,13 @@ frmEnvProp& EnvTest::envProp() {
 }
 
 QStringList EnvTest::rows() const {
-    qb::DataControl data;
-    QStringList result;
-    EXPECT_TRUE(qb::openTable(data, prog().db.EnvDBPath, QStringLiteral("Env")).ok());
-    const QStringList columns{"EnvName", "A",    "YW",     "YS",     "YD",    "VFS_2", "CSP",
-                              "FOCP",    "FOCS", "FOCM",   "GDN",    "GRN",   "GBN",   "LW",
-                              "LS",      "BW",   "DEN(2)", "DEN(3)", "DEN(4)"};
-    while (!data.isEOF()) {
-        QStringList values;
-        for (const QString& column : columns) {
-            QString text;
-            values.append(qb::valueText(data, column, text).ok() ? text : QStringLiteral("NULL"));
-        }
-        result.append(values.join(QLatin1Char('|')));
-        EXPECT_TRUE(data.MoveNext().ok());
-    }
-    return result;
+    return tableRows(prog().db.EnvDBPath, QStringLiteral("Env"),
+                     {"EnvName", "A", "YW", "YS", "YD", "VFS_2", "CSP", "FOCP", "FOCS", "FOCM",
+                      "GDN", "GRN", "GBN", "LW", "LS", "BW", "DEN(2)", "DEN(3)", "DEN(4)"});
 }
 
 void EnvTest::execSql(const QString& sql) const {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(prog().db.EnvDBPath.toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
-        << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
+    qb::testing::execSql(prog().db.EnvDBPath, sql);
 }
 
 QString EnvTest::focusName(QWidget& window) {
