@@ -1,5 +1,5 @@
+#include "DatabaseRows.h"
 #include "EnvFixture.h"
-#include "FieldTable.h"
 #include "Grid.h"
 #include "GuiActions.h"
 #include "MousePointer.h"
@@ -16,11 +16,14 @@
 #include "frmResults.h"
 #include "frmSplash.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,21 @@ T* plainControl(QWidget& w, const QString& name) {
     return found;
 }
 
+// A click on the tab of that page.
+void clickTab(QWidget& w, const QString& name, int page) {
+    TabControl* tabs = plainControl<TabControl>(w, name);
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* strip = tabs->tabStrip();
+    const QPointF at = strip->tabRect(page).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(strip, &event);
+    }
+    EXPECT_EQ(tabs->Tab(), page);
+}
+
 QString cell(QWidget& w, const QString& grid, int row, int col) {
     Grid* found = plainControl<Grid>(w, grid);
     return found != nullptr ? found->TextMatrix(row, col) : QString();
@@ -76,7 +94,6 @@ const QStringList MainButtons{"cmdUseID", "cmdChemP",    "cmdEnvP",    "cmdEmis"
                               "cmdDiag",  "cmdCalcs",    "cmdNewSm",   "cmdPrint",
                               "cmdFile",  "cmdAbout",    "cmdHelp",    "cmdQuit"};
 const QStringList StartButtons{"cmdUseID", "cmdCalcs", "cmdAbout", "cmdHelp", "cmdQuit"};
-const QStringList ComputedButtons = MainButtons;
 
 // The main window's buttons a user can press (their frame enabled too).
 QStringList usableButtons(frmMain& main) {
@@ -97,23 +114,6 @@ QStringList visibleMarks(frmMain& main) {
         }
     }
     return names;
-}
-
-// Every row of a table on disk, its values joined by "|".
-QStringList tableRows(const QString& path, const QString& table, const QStringList& columns) {
-    DataControl data;
-    QStringList rows;
-    EXPECT_TRUE(openTable(data, path, table).ok()) << path.toStdString();
-    while (!data.isEOF()) {
-        QStringList values;
-        for (const QString& column : columns) {
-            QString text;
-            values.append(valueText(data, column, text).ok() ? text : QStringLiteral("NULL"));
-        }
-        rows.append(values.join(QLatin1Char('|')));
-        EXPECT_TRUE(data.MoveNext().ok());
-    }
-    return rows;
 }
 
 const QStringList ChemColumns{"ChemName", "W", "TC", "S", "P", "LKOW", "KPM", "TSH"};
@@ -152,10 +152,10 @@ protected:
         prog() = ProgramState{};
         sim() = SimulationState{};
         ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Printouts")));
         auto pdf = std::make_unique<PagePrintTarget>(PagePrintTarget::Destination::Pdf,
                                                      m_dir.filePath(QStringLiteral("Printouts")));
         m_pdf = pdf.get();
-        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Printouts")));
         Printer::instance().setTarget(std::move(pdf));
     }
     void TearDown() override {
@@ -203,14 +203,14 @@ protected:
         const qsizetype boxes = seam.msgBoxes().size();
         click(main, "cmdRunSm");
         EXPECT_EQ(seam.msgBoxes().size(), boxes) << "the run failed";
-        EXPECT_EQ(usableButtons(main), ComputedButtons);
+        EXPECT_EQ(usableButtons(main), MainButtons) << "after Compute every button works";
         EXPECT_EQ(focusName(main), "cmdChemParm");
         EXPECT_EQ(mousePointer(), MousePointer::Default);
     }
 
     // One compartment page of the results: each unit and percentage choice, then back.
     static void switchCompartmentPage(Form& w, int page, const QString& percentOfOwn) {
-        plainControl<TabControl>(w, "SSTab1")->setTab(page);
+        clickTab(w, "SSTab1", page);
         const QString grid = QStringLiteral("Grid2(%1)").arg(page);
         const QString moles = QStringLiteral("optUnitConcAmt(%1)").arg(2 * page);
         const QString grams = QStringLiteral("optUnitConcAmt(%1)").arg(2 * page + 1);
@@ -246,7 +246,10 @@ TEST_F(UserSession, TwoSimulationsFromStartUpToQuit) {
     frmSplash& splash = form<frmSplash>();
     splash.Show();
     EXPECT_TRUE(shown(splash, "Label3").endsWith("Version 2.00"));
-    clock.advance(3000);
+    EXPECT_EQ(mousePointer(), MousePointer::Hourglass);
+    clock.advance(2999);
+    EXPECT_FALSE(formExists<frmMain>());
+    clock.advance(1);
     ASSERT_TRUE(formExists<frmMain>());
     EXPECT_FALSE(formExists<frmSplash>());
     frmMain& main = form<frmMain>();
