@@ -102,9 +102,13 @@ TEST_F(FormTest, WindowManagerCloseRunsCancelOrNothing) {
     EXPECT_TRUE(formExists<NoCancelDialog>());
 
     SizableDialog& sizable = form<SizableDialog>();
+    // Its Cancel unloads it, so count the clicks outside the window.
+    int cancelClicks = 0;
+    QObject::connect(&sizable.cmdCanc, &CommandButton::Click, &sizable,
+                     [&cancelClicks] { ++cancelClicks; });
     sizable.Show();
     closeFromWindowManager(sizable);
-    EXPECT_EQ(sizable.cancelClicks, 1) << "its Cancel answers the close, not Esc";
+    EXPECT_EQ(cancelClicks, 1) << "its Cancel answers the close, not Esc";
     EXPECT_FALSE(formExists<SizableDialog>());
 }
 
