@@ -278,28 +278,33 @@ void frmMain::cmdRunSm_Click() {
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
-void frmMain::cmdChemParm_Click() {
+namespace {
+
+// An output view is created on each opening; its Load builds it from the state and its OK
+// destroys it.
+template <class View>
+void openOutputView() {
     qb::setMousePointer(qb::MousePointer::Hourglass);
-    qb::form<frmChemParm>().ShowModal();
+    qb::form<View>().ShowModal();
     qb::setMousePointer(qb::MousePointer::Default);
+}
+
+} // namespace
+
+void frmMain::cmdChemParm_Click() {
+    openOutputView<frmChemParm>();
 }
 
 void frmMain::cmdEnvParm_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    qb::form<frmEnvParm>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
+    openOutputView<frmEnvParm>();
 }
 
 void frmMain::cmdResults_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    qb::form<frmResults>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
+    openOutputView<frmResults>();
 }
 
 void frmMain::cmdDiag_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    qb::form<frmDiagram>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
+    openOutputView<frmDiagram>();
 }
 
 void frmMain::cmdCalcs_Click() {
