@@ -83,12 +83,14 @@ const std::map<QString, Shown>& windows() {
         {QStringLiteral("frmDBMessageSave"), inMode<frmDBMessage>(QStringLiteral("SAVE"))},
         {QStringLiteral("frmDBMessageDelete"), inMode<frmDBMessage>(QStringLiteral("DELETE"))},
         {QStringLiteral("frmDatabaseOp"), inMode<frmDatabaseOp>(QStringLiteral("CHANGE"))},
+        {QStringLiteral("frmDatabaseOpDelete"), inMode<frmDatabaseOp>(QStringLiteral("DELETE_DB"))},
         {QStringLiteral("frmEnvProp"), plain<frmEnvProp>(Stage::Started)},
         {QStringLiteral("frmNewEnv"), plain<frmNewEnv>(Stage::Started)},
         {QStringLiteral("frmEnvDbMessageSave"), inMode<frmEnvDbMessage>(QStringLiteral("SAVE"))},
         {QStringLiteral("frmEnvDbMessageDelete"),
          inMode<frmEnvDbMessage>(QStringLiteral("DELETE"))},
         {QStringLiteral("frmDbOpEnv"), inMode<frmDbOpEnv>(QStringLiteral("CHANGE"))},
+        {QStringLiteral("frmDbOpEnvDelete"), inMode<frmDbOpEnv>(QStringLiteral("DELETE_DB"))},
         {QStringLiteral("frmChemParm"), plain<frmChemParm>(Stage::Computed)},
         {QStringLiteral("frmEnvParm"), plain<frmEnvParm>(Stage::Computed)},
         {QStringLiteral("frmResults"), plain<frmResults>(Stage::Computed)},
@@ -171,6 +173,10 @@ int main(int argc, char** argv) {
         if (!dir.isValid() || !useDatabaseCopies(dir)) {
             return 1;
         }
+        // Loaded as the program has them before any database dialog (their load resets the
+        // database operation).
+        qb::form<frmChemProp>();
+        qb::form<frmEnvProp>();
     }
     if (shown.stage == Stage::Computed && !computeSimulation()) {
         return 1;
