@@ -70,18 +70,19 @@ ModeTexts modeTexts(const QString& mode) {
 } // namespace
 
 frmDbOpEnv::frmDbOpEnv()
-    : qb::Form(QStringLiteral("frmDbOpEnv"), qb::FormStyle::SizableDialog, 8160, 6000) {
+    : qb::Form(QStringLiteral("frmDbOpEnv"), qb::FormStyle::SizableDialog, 8160, 6150) {
     qb::makeTitleStrip(Label23);
     Frame5.setBold(true);
     Frame2.setBold(true);
+    // Captions and values alike are plain text on their panel; a value is level with its
+    // caption.
     for (qb::Label* label : findChildren<qb::Label*>()) {
         label->setTransparent(label != &Label23);
     }
     for (qb::Label* value : {&Label21, &Label28, &Label29, &Label30, &Label31, &Label32, &Label33,
                              &Label34, &Label35, &Label36, &Label37, &Label38, &Label39, &Label40,
                              &Label41, &Label42, &Label43, &Label44, &Label46}) {
-        value->setTransparent(false);
-        value->setBackColor(qb::sysWindowBackground);
+        value->setMiddle(true);
     }
     for (qb::CommandButton* button : {&cmdDB_OK, &cmdDB_Canc, &cmdDB_Help}) {
         button->setBold(true);

@@ -19,16 +19,18 @@ public:
 
     qb::Label Label23{this, QStringLiteral("Label23"), {-360, 0, 8535, 255}}; // title by mode
     qb::Image Image1{this, QStringLiteral("Image1"), {240, 360, 480, 480}};
-    qb::Label Label1{this, QStringLiteral("Label1"), {840, 300, 7215, 390}};   // message by mode
-    qb::Label Label24{this, QStringLiteral("Label24"), {720, 690, 7335, 390}}; // instruction
-    qb::Frame Frame5{this, QStringLiteral("Frame5"), {120, 1080, 7935, 615}};
+    // The message and the instruction each take two lines in the installed font, so both
+    // are two lines high, in line, and everything below them is 150 twips lower.
+    qb::Label Label1{this, QStringLiteral("Label1"), {840, 360, 7215, 390}};   // message by mode
+    qb::Label Label24{this, QStringLiteral("Label24"), {840, 810, 7215, 390}}; // instruction
+    qb::Frame Frame5{this, QStringLiteral("Frame5"), {120, 1230, 7935, 615}};
     qb::Label Label45{&Frame5,
                       QStringLiteral("Label45"),
                       {240, 240, 1455, 255},
                       QStringLiteral("Environment Name")};
     qb::Label Label27{&Frame5, QStringLiteral("Label27"), {1800, 240, 3135, 255}}; // the name
 
-    EnvTabs SSTab1{this, QStringLiteral("SSTab1"), {120, 1800, 7920, 3615}};
+    EnvTabs SSTab1{this, QStringLiteral("SSTab1"), {120, 1950, 7920, 3615}};
 
     // "Dimensions"
     qb::Frame Frame2{SSTab1.page(0), QStringLiteral("Frame2"), {120, 480, 4095, 2775}};
@@ -132,11 +134,11 @@ public:
 
     // Declared in tab order.
     qb::CommandButton cmdDB_Help{
-        this, QStringLiteral("cmdDB_Help"), {7080, 5520, 975, 375}, QStringLiteral("Help")};
+        this, QStringLiteral("cmdDB_Help"), {7080, 5670, 975, 375}, QStringLiteral("Help")};
     qb::CommandButton cmdDB_OK{
-        this, QStringLiteral("cmdDB_OK"), {4680, 5520, 975, 375}, QString()}; // action by mode
+        this, QStringLiteral("cmdDB_OK"), {4680, 5670, 975, 375}, QString()}; // action by mode
     qb::CommandButton cmdDB_Canc{
-        this, QStringLiteral("cmdDB_Canc"), {5880, 5520, 975, 375}, QStringLiteral("Cancel")};
+        this, QStringLiteral("cmdDB_Canc"), {5880, 5670, 975, 375}, QStringLiteral("Cancel")};
 
 protected:
     void Form_Load() override;

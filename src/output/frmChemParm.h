@@ -17,7 +17,9 @@ public:
         this, QStringLiteral("Label1"), {0, 0, 7500, 255}, QStringLiteral("Chemical Parameters")};
     qb::Frame Frame1{this, QStringLiteral("Frame1"), {240, 360, 4095, 615}};
     qb::Label LblChemName{&Frame1, QStringLiteral("LblChemName"), {120, 240, 3855, 255}};
-    qb::Grid Grid1{this, QStringLiteral("Grid1"), 360, 1200};
+    // In line with Frame1 rather than at 360: the widened grid would otherwise reach the
+    // window's right edge.
+    qb::Grid Grid1{this, QStringLiteral("Grid1"), 240, 1200};
     qb::CommandButton cmdEP_OK{
         this, QStringLiteral("cmdEP_OK"), {4920, 5400, 975, 375}, QStringLiteral("OK")};
     qb::CommandButton cmdCP_Help{

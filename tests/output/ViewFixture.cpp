@@ -46,11 +46,13 @@ void expectGrid(const qb::Grid& grid, const GridTable& table, const CellSet& bol
 
 void expectSizeAndWholeTexts(const qb::Grid& grid, int widthTwips, int heightTwips) {
     const std::string name = grid.objectName().toStdString();
-    EXPECT_EQ(grid.width(), qb::twipsToPixels(widthTwips)) << name;
-    EXPECT_EQ(grid.height(), qb::twipsToPixels(heightTwips)) << name;
+    EXPECT_EQ(grid.Width(), static_cast<float>(widthTwips)) << name;
+    EXPECT_EQ(grid.Height(), static_cast<float>(heightTwips)) << name;
     QFont boldFont = grid.font();
     boldFont.setBold(true);
     for (const qb::GridCellView& cell : grid.shownCells()) {
+        EXPECT_EQ(cell.rect.height(), qb::twipsToPixels(grid.RowHeight(cell.row)))
+            << name << " row " << cell.row << " is cut off";
         const QFontMetrics metrics(cell.bold ? boldFont : grid.font());
         EXPECT_LE(metrics.horizontalAdvance(cell.text), cell.textRect.width())
             << name << " cell (" << cell.row << ", " << cell.col << ") \""

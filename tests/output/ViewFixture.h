@@ -18,8 +18,8 @@ using CellSet = std::set<std::pair<int, int>>;
 // cells listed.
 void expectGrid(const qb::Grid& grid, const GridTable& table, const CellSet& bold = {});
 
-// The grid is the size its loader gives it (twips, shown in whole pixels), and every text
-// fits inside its cell, so nothing is cut off.
+// The grid is the size its loader gives it (twips), every row shows its full height and
+// every text fits inside its cell, so nothing is cut off.
 void expectSizeAndWholeTexts(const qb::Grid& grid, int widthTwips, int heightTwips);
 
 // A member as the views show it.

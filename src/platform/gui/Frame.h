@@ -16,6 +16,9 @@ public:
 
     QString Caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace qb

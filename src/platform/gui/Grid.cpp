@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtGlobal>
 
+#include <numeric>
+
 namespace qb {
 
 namespace {
@@ -15,6 +17,12 @@ constexpr int rowHeightTwips = 240;
 constexpr int defaultColWidthTwips = 960;
 constexpr int textPadding = 2; // pixels between a grid line and the text
 const QColor gridLineColour(0xC0, 0xC0, 0xC0);
+constexpr double wholeCellSlackTwips = 20;
+
+int fittedPixels(double setTwips, double cellTwips) {
+    const double shortBy = cellTwips - setTwips;
+    return twipsToPixels(shortBy > 0 && shortBy <= wholeCellSlackTwips ? cellTwips : setTwips);
+}
 
 Qt::Alignment alignmentFor(int setting) {
     const Qt::Alignment horizontal = setting == alignRightCentre ? Qt::AlignRight : Qt::AlignLeft;
@@ -39,6 +47,7 @@ void Grid::setRows(int rows) {
     }
     m_mergeRows.resize(m_rows);
     m_row = qMin(m_row, qMax(0, m_rows - 1));
+    applySize();
     update();
 }
 
@@ -50,6 +59,7 @@ void Grid::setCols(int cols) {
     m_colWidths.resize(m_cols, defaultColWidthTwips);
     m_colAlignments.resize(m_cols, 0);
     m_col = qMin(m_col, qMax(0, m_cols - 1));
+    applySize();
     update();
 }
 
@@ -59,6 +69,7 @@ void Grid::setColWidth(int col, int twips) {
         return;
     }
     m_colWidths[col] = qMax(0, twips);
+    applySize();
     update();
 }
 
@@ -71,11 +82,19 @@ int Grid::RowHeight(int row) const {
 }
 
 void Grid::setWidth(float twips) {
-    resize(twipsToPixels(twips), height());
+    m_widthTwips = twips;
+    applySize();
 }
 
 void Grid::setHeight(float twips) {
-    resize(width(), twipsToPixels(twips));
+    m_heightTwips = twips;
+    applySize();
+}
+
+void Grid::applySize() {
+    const double cellsWidth = std::accumulate(m_colWidths.begin(), m_colWidths.end(), 0.0);
+    resize(fittedPixels(m_widthTwips, cellsWidth),
+           fittedPixels(m_heightTwips, static_cast<double>(m_rows) * rowHeightTwips));
 }
 
 void Grid::setColAlignment(int col, int alignment) {
@@ -167,8 +186,7 @@ bool Grid::MergeRow(int row) const {
     return row >= 0 && row < m_rows && m_mergeRows[row];
 }
 
-// Edges are rounded from the twip sums, then held inside the control: a grid set a
-// pixel or two short of its cells still shows its last row and column whole.
+// Edges are rounded from the twip sums, then held inside the control.
 int Grid::columnEdge(int col) const {
     double twips = 0;
     for (int c = 0; c < col; ++c) {

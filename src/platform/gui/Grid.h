@@ -44,8 +44,12 @@ public:
     int ColWidth(int col) const;
     int RowHeight(int row) const;
 
+    // The sizes as set, in twips. A size at most 20 twips short of the cells it holds is
+    // drawn as their full size: the layouts set their grids 10 twips short of the cells.
     void setWidth(float twips);
+    float Width() const { return m_widthTwips; }
     void setHeight(float twips);
+    float Height() const { return m_heightTwips; }
 
     void setColAlignment(int col, int alignment);
     int ColAlignment(int col) const;
@@ -86,6 +90,7 @@ private:
     int columnEdge(int col) const;
     int rowEdge(int row) const;
     int joinedCols(int row, int col) const;
+    void applySize();
 
     int m_rows = 0;
     int m_cols = 0;
@@ -96,6 +101,8 @@ private:
     int m_row = 0;
     int m_col = 0;
     int m_mergeCells = 0;
+    float m_widthTwips = 0;
+    float m_heightTwips = 0;
 };
 
 } // namespace qb

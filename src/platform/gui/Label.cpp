@@ -25,7 +25,13 @@ void Label::setAlignment(int alignment) {
     } else if (alignment == alignCenter) {
         horizontal = Qt::AlignHCenter;
     }
-    QLabel::setAlignment(horizontal | Qt::AlignTop);
+    QLabel::setAlignment(horizontal | (m_middle ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+void Label::setMiddle(bool middle) {
+    m_middle = middle;
+    QLabel::setAlignment((alignment() & Qt::AlignHorizontal_Mask) |
+                         (middle ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 void Label::setTransparent(bool transparent) {

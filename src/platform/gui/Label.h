@@ -23,11 +23,15 @@ public:
     void setCaption(const QString& caption);
 
     void setAlignment(int alignment);
+    // Text in the middle of the label's height instead of at its top, so a value label
+    // lines up with a shorter caption beside it.
+    void setMiddle(bool middle);
     void setTransparent(bool transparent);
     bool Transparent() const { return !autoFillBackground(); }
 
 private:
     QString m_caption;
+    bool m_middle = false;
 };
 
 // The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -151,6 +152,17 @@ TEST_F(ControlsTest, TitleStripAndFieldColoursAndFonts) {
     dialog.Text1.setBackColor(0xC0C000);
     EXPECT_EQ(dialog.Text1.palette().color(QPalette::Base), QColor(0, 192, 192));
     EXPECT_EQ(dialog.Text1.BackColor(), 0xC0C000u);
+}
+
+// An opaque label inside a frame shows the same colour as the frame around it.
+TEST_F(ControlsTest, AFramesInsideIsTheColourOfTheLabelsInIt) {
+    TestDialog& dialog = form<TestDialog>();
+    const QImage image = dialog.grab().toImage();
+    const QPoint frame = dialog.Frame1.pos();
+    const QColor besideLabel = image.pixelColor(frame + QPoint(300, 95));
+    const QColor inLabel = image.pixelColor(frame + dialog.Label2.pos() + QPoint(215, 28));
+    EXPECT_EQ(inLabel, dialog.Label2.palette().color(QPalette::Window));
+    EXPECT_EQ(besideLabel, inLabel);
 }
 
 TEST_F(ControlsTest, PlacesAreInTwips) {

@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include "Twips.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -34,8 +36,8 @@ const SizingCase sizingCases[] = {
 
 class GridSizing : public testing::TestWithParam<SizingCase> {};
 
-// Every cell keeps its whole width and height but for the pixel the rounding takes,
-// stays inside the control, and holds one line of the grid's font, bold too.
+// Every cell, the last row and column too, is as large as its twips give, stays inside the
+// control, and holds one line of the grid's font, bold too; the sizes read back as set.
 TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     const SizingCase& c = GetParam();
     qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
@@ -50,6 +52,8 @@ TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     for (int col = 0; col < grid.Cols(); ++col) {
         EXPECT_EQ(grid.ColWidth(col), c.colWidths[col]);
     }
+    EXPECT_EQ(grid.Width(), static_cast<float>(sum - c.widthShort));
+    EXPECT_EQ(grid.Height(), static_cast<float>(grid.RowHeight(0) * grid.Rows() - c.heightShort));
 
     QFont bold = grid.font();
     bold.setBold(true);
@@ -59,14 +63,32 @@ TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     for (const qb::GridCellView& cell : cells) {
         SCOPED_TRACE(testing::Message() << "cell " << cell.row << "," << cell.col);
         EXPECT_TRUE(grid.rect().contains(cell.rect));
-        EXPECT_GE(cell.rect.width(), c.colWidths[cell.col] / 15 - 2);
-        EXPECT_GE(cell.rect.height(), grid.RowHeight(cell.row) / 15 - 2);
+        const int left = std::accumulate(c.colWidths.begin(), c.colWidths.begin() + cell.col, 0);
+        const QRect full(qb::twipsToPixels(left), qb::twipsToPixels(cell.row * 240),
+                         qb::twipsToPixels(left + c.colWidths[cell.col]) - qb::twipsToPixels(left),
+                         qb::twipsToPixels(240));
+        EXPECT_EQ(cell.rect, full);
         EXPECT_GE(cell.textRect.height(), lineHeight);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputViews, GridSizing, testing::ValuesIn(sizingCases),
                          caseName<SizingCase>);
+
+// Beyond the 20 twips a grid is as small as set and cuts its last row and column.
+TEST(Grid, aGridSetWellShortOfItsCellsCutsThem) {
+    qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
+    grid.setRows(3);
+    grid.setCols(2);
+    grid.setColWidth(0, 1500);
+    grid.setColWidth(1, 1500);
+    grid.setWidth(2400);
+    grid.setHeight(690);
+    EXPECT_EQ(grid.size(), QSize(160, 46));
+    const QList<qb::GridCellView> cells = grid.shownCells();
+    ASSERT_EQ(cells.size(), 6);
+    EXPECT_EQ(cells.last().rect, QRect(100, 32, 60, 14));
+}
 
 TEST(Grid, rowHeightFitsTheFixedLayouts) {
     qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
