@@ -15,7 +15,9 @@ class frmDiagram : public qb::Form {
 public:
     frmDiagram();
 
-    qb::Label Label11{this, QStringLiteral("Label11"), {120, 0, 2415, 495}};
+    // The product name is one line of the installed 24 pt font, a few pixels taller than the
+    // design's 495 twips.
+    qb::Label Label11{this, QStringLiteral("Label11"), {120, 0, 2415, 555}};
     qb::Label Label10{this, QStringLiteral("Label10"), {0, 600, 2415, 255}}; // version
     qb::Label Label14{this, QStringLiteral("Label14"), {3120, 120, 1335, 375}};
     qb::Label Label1{this, QStringLiteral("Label1"), {5040, 120, 5175, 375}}; // chemical

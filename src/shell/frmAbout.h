@@ -15,8 +15,10 @@ public:
 
     qb::Frame Frame1{this, QStringLiteral("Frame1"), {240, 120, 5895, 5775}};
     qb::Image Image1{&Frame1, QStringLiteral("Image1"), {1440, 360, 495, 495}};
+    // The product name is one line of the installed 24 pt font, a few pixels taller than the
+    // design's 495 twips.
     qb::Label Label1{
-        &Frame1, QStringLiteral("Label1"), {2160, 360, 2295, 495}, QStringLiteral("Quellbed")};
+        &Frame1, QStringLiteral("Label1"), {2160, 360, 2295, 555}, QStringLiteral("Quellbed")};
     qb::Label Label3{&Frame1, QStringLiteral("Label3"), {360, 960, 5175, 615}};  // description
     qb::Label Label7{&Frame1, QStringLiteral("Label7"), {600, 1560, 4695, 495}}; // owner, version
     qb::CommandButton cmdNewFeat{&Frame1,

@@ -1,153 +1,16 @@
-#include "CalculateModel.h"
-#include "ModelCases.h"
+#include "ShownWindows.h"
+
 #include "MousePointer.h"
-#include "ProgramState.h"
-#include "SimulationState.h"
 #include "TabControl.h"
-#include "WindowRegistry.h"
-#include "frmAbout.h"
-#include "frmCalcs.h"
-#include "frmChemParm.h"
-#include "frmChemProp.h"
-#include "frmConc.h"
-#include "frmDBMessage.h"
-#include "frmDatabaseOp.h"
-#include "frmDbOpEnv.h"
-#include "frmDiagram.h"
-#include "frmEnvDbMessage.h"
-#include "frmEnvParm.h"
-#include "frmEnvProp.h"
-#include "frmHelpLarge.h"
-#include "frmHelpSmall.h"
-#include "frmMain.h"
-#include "frmNewChem.h"
-#include "frmNewEnv.h"
-#include "frmPrint.h"
-#include "frmResults.h"
-#include "frmSimID.h"
-#include "frmSplash.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
-#include <functional>
-#include <map>
 
 namespace {
 
-// How a window comes up: before the program has started, after start-up, or over a computed
-// simulation with the property dialogs loaded (the output views read their name boxes).
-enum class Stage { None, Started, Computed };
-
-struct Shown {
-    Stage stage;
-    std::function<qb::Form&()> open;
-};
-
-template <class W>
-Shown plain(Stage stage) {
-    return {stage, []() -> qb::Form& { return qb::form<W>(); }};
-}
-
-// A window that reads the database operation or the help page at its load.
-template <class W>
-Shown inMode(const QString& mode) {
-    return {Stage::Started, [mode]() -> qb::Form& {
-                prog().db.DBOpMode = mode;
-                return qb::form<W>();
-            }};
-}
-
-template <class W>
-Shown withHelp(const QString& key) {
-    return {Stage::Started, [key]() -> qb::Form& {
-                prog().ui.HelpKey = key;
-                return qb::form<W>();
-            }};
-}
-
-const std::map<QString, Shown>& windows() {
-    static const std::map<QString, Shown> shown{
-        {QStringLiteral("frmSplash"), plain<frmSplash>(Stage::None)},
-        {QStringLiteral("frmMain"), plain<frmMain>(Stage::Started)},
-        {QStringLiteral("frmSimID"), plain<frmSimID>(Stage::Started)},
-        {QStringLiteral("frmConc"), plain<frmConc>(Stage::Started)},
-        {QStringLiteral("frmHelpSmall"), withHelp<frmHelpSmall>(QStringLiteral("CONCENTRATION"))},
-        {QStringLiteral("frmHelpLarge"), withHelp<frmHelpLarge>(QStringLiteral("ENVPROP"))},
-        {QStringLiteral("frmAbout"), plain<frmAbout>(Stage::Started)},
-        {QStringLiteral("frmCalcs"), plain<frmCalcs>(Stage::Started)},
-        {QStringLiteral("frmChemProp"), plain<frmChemProp>(Stage::Started)},
-        {QStringLiteral("frmNewChem"), plain<frmNewChem>(Stage::Started)},
-        {QStringLiteral("frmDBMessageSave"), inMode<frmDBMessage>(QStringLiteral("SAVE"))},
-        {QStringLiteral("frmDBMessageDelete"), inMode<frmDBMessage>(QStringLiteral("DELETE"))},
-        {QStringLiteral("frmDatabaseOp"), inMode<frmDatabaseOp>(QStringLiteral("CHANGE"))},
-        {QStringLiteral("frmDatabaseOpDelete"), inMode<frmDatabaseOp>(QStringLiteral("DELETE_DB"))},
-        {QStringLiteral("frmEnvProp"), plain<frmEnvProp>(Stage::Started)},
-        {QStringLiteral("frmNewEnv"), plain<frmNewEnv>(Stage::Started)},
-        {QStringLiteral("frmEnvDbMessageSave"), inMode<frmEnvDbMessage>(QStringLiteral("SAVE"))},
-        {QStringLiteral("frmEnvDbMessageDelete"),
-         inMode<frmEnvDbMessage>(QStringLiteral("DELETE"))},
-        {QStringLiteral("frmDbOpEnv"), inMode<frmDbOpEnv>(QStringLiteral("CHANGE"))},
-        {QStringLiteral("frmDbOpEnvDelete"), inMode<frmDbOpEnv>(QStringLiteral("DELETE_DB"))},
-        {QStringLiteral("frmChemParm"), plain<frmChemParm>(Stage::Computed)},
-        {QStringLiteral("frmEnvParm"), plain<frmEnvParm>(Stage::Computed)},
-        {QStringLiteral("frmResults"), plain<frmResults>(Stage::Computed)},
-        {QStringLiteral("frmDiagram"), plain<frmDiagram>(Stage::Computed)},
-        {QStringLiteral("frmPrint"), plain<frmPrint>(Stage::Computed)},
-    };
-    return shown;
-}
-
-// Points the program at copies of its databases, so that nothing shown can change them.
-bool useDatabaseCopies(const QTemporaryDir& dir) {
-    for (QString* path : {&prog().db.ChemDBPath, &prog().db.EnvDBPath}) {
-        const QString copy = dir.filePath(QFileInfo(*path).fileName());
-        if (!QFile::copy(*path, copy) ||
-            !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner)) {
-            QTextStream(stderr) << "cannot copy " << *path << "\n";
-            return false;
-        }
-        *path = copy;
-    }
-    return true;
-}
-
-// A simulation of the first stored chemical and environment, computed as Compute does.
-bool computeSimulation() {
-    SimulationState& state = sim();
-    state.identity.SimulationID = QStringLiteral("Lake check");
-    state.identity.SimComments = QStringLiteral("Benzene in the generic lake");
-    setBenzene(state);
-    setGenericLake(state);
-    setDesignConcentrations(state);
-    qb::form<frmChemProp>().cboChemName.setText(state.chem.ChemName);
-    qb::form<frmEnvProp>().cboEnvName.setText(state.env.EnvName);
-    const ModelResult result = CalculateModel();
-    if (!result.ok()) {
-        QTextStream(stderr) << "the model failed: " << result.error() << "\n";
-    }
-    return result.ok();
-}
-
-// The window's first tab control, if it has one.
-qb::TabControl* tabsOf(qb::Form& window) {
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (auto* tabs = dynamic_cast<qb::TabControl*>(child)) {
-            return tabs;
-        }
-    }
-    return nullptr;
-}
-
 int usage() {
     QTextStream err(stderr);
-    err << "usage: show_window NAME [PAGE]\nwindows:";
-    for (const auto& entry : windows()) {
-        err << " " << entry.first;
-    }
-    err << "\n";
+    err << "usage: show_window NAME [PAGE]\nwindows: " << shown_windows::names().join(' ') << "\n";
     return 2;
 }
 
@@ -157,40 +20,26 @@ int usage() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
-    const auto found = args.size() >= 2 ? windows().find(args.at(1)) : windows().end();
     bool pageRead = true;
     const int page = args.size() == 3 ? args.at(2).toInt(&pageRead) : -1;
-    if (found == windows().end() || args.size() > 3 || !pageRead) {
+    if (args.size() < 2 || args.size() > 3 || !pageRead ||
+        !shown_windows::names().contains(args.at(1))) {
         return usage();
     }
     QTemporaryDir dir;
-    const Shown& shown = found->second;
-    if (shown.stage != Stage::None) {
-        // The splash sets the version and ownership texts, the main window's load the rest.
-        qb::form<frmSplash>();
-        qb::unloadForm<frmSplash>();
-        qb::form<frmMain>();
-        if (!dir.isValid() || !useDatabaseCopies(dir)) {
-            return 1;
-        }
-        // Loaded as the program has them before any database dialog (their load resets the
-        // database operation).
-        qb::form<frmChemProp>();
-        qb::form<frmEnvProp>();
-    }
-    if (shown.stage == Stage::Computed && !computeSimulation()) {
+    qb::Form* window = shown_windows::open(args.at(1), dir);
+    if (window == nullptr) {
         return 1;
     }
-    qb::Form& window = shown.open();
     if (page >= 0) {
-        qb::TabControl* tabs = tabsOf(window);
+        qb::TabControl* tabs = shown_windows::tabsOf(*window);
         if (tabs == nullptr) {
             QTextStream(stderr) << args.at(1) << " has no tab pages\n";
             return 2;
         }
         tabs->setTab(page);
     }
-    window.Show();
+    window->Show();
     qb::setMousePointer(qb::MousePointer::Default);
     return QApplication::exec();
 }
