@@ -9,6 +9,7 @@ Label::Label(QWidget* parent, const QString& name, const Place& place, const QSt
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAutoFillBackground(true);
+    setMiddle(false);
     setAlignment(alignLeft);
     setCaption(caption);
 }
@@ -25,11 +26,10 @@ void Label::setAlignment(int alignment) {
     } else if (alignment == alignCenter) {
         horizontal = Qt::AlignHCenter;
     }
-    QLabel::setAlignment(horizontal | (m_middle ? Qt::AlignVCenter : Qt::AlignTop));
+    QLabel::setAlignment(horizontal | (QLabel::alignment() & Qt::AlignVertical_Mask));
 }
 
 void Label::setMiddle(bool middle) {
-    m_middle = middle;
     QLabel::setAlignment((alignment() & Qt::AlignHorizontal_Mask) |
                          (middle ? Qt::AlignVCenter : Qt::AlignTop));
 }

@@ -31,7 +31,6 @@ public:
 
 private:
     QString m_caption;
-    bool m_middle = false;
 };
 
 // The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.
