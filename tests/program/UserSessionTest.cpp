@@ -8,7 +8,6 @@
 #include "ProgramState.h"
 #include "ScriptedSeam.h"
 #include "SimulationState.h"
-#include "TabControl.h"
 #include "Timer.h"
 #include "WindowRegistry.h"
 #include "frmChemProp.h"
@@ -20,10 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,27 +58,12 @@ QString focusName(QWidget& window) {
     return focus != nullptr ? focus->objectName() : QString();
 }
 
-// The grid and tab controls carry no meta-object of their own.
+// The grid carries no meta-object of its own.
 template <class T>
 T* plainControl(QWidget& w, const QString& name) {
     T* found = dynamic_cast<T*>(findControl(w, name));
     EXPECT_NE(found, nullptr) << name.toStdString() << " is not of the kind asked for";
     return found;
-}
-
-// A click on the tab of that page.
-void clickTab(QWidget& w, const QString& name, int page) {
-    TabControl* tabs = plainControl<TabControl>(w, name);
-    ASSERT_NE(tabs, nullptr);
-    QTabBar* strip = tabs->tabStrip();
-    const QPointF at = strip->tabRect(page).center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, at, strip->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(strip, &event);
-    }
-    EXPECT_EQ(tabs->Tab(), page);
 }
 
 QString cell(QWidget& w, const QString& grid, int row, int col) {

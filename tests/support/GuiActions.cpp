@@ -1,11 +1,16 @@
 #include "GuiActions.h"
 
+#include "CommandButton.h"
+#include "TabControl.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
 
 namespace qb::testing {
 
@@ -73,6 +78,62 @@ void closeFromWindowManager(QWidget& window) {
     QCloseEvent close;
     QApplication::sendEvent(&window, &close);
     processEvents();
+}
+
+bool activate(QWidget& window) {
+    // Activations still queued (of a window that has just closed) come first.
+    QCoreApplication::processEvents();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    // The offscreen platform reports no deactivation when the active window hides: shown
+    // again, it is active to the window system while the widgets have no active window.
+    if (QApplication::activeWindow() != window.window()) {
+        QApplication::setActiveWindow(window.window());
+    }
+    return QApplication::activeWindow() == window.window();
+}
+
+void keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void typeOnFocus(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClicks(focus, text);
+}
+
+void clickTab(QWidget& window, const QString& tabControlName, int page) {
+    auto* tabs = dynamic_cast<TabControl*>(findControl(window, tabControlName));
+    if (tabs == nullptr) {
+        ADD_FAILURE() << tabControlName.toStdString() << " is no tab control";
+        return;
+    }
+    QTabBar* strip = tabs->tabStrip();
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(page).center());
+    EXPECT_EQ(tabs->Tab(), page);
+}
+
+QString focusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+ClickLog::ClickLog(QWidget& window) {
+    for (CommandButton* button : window.findChildren<CommandButton*>()) {
+        QObject::connect(button, &CommandButton::Click, &m_context,
+                         [this, button] { m_clicked.append(button->objectName()); });
+    }
 }
 
 void processEvents() {

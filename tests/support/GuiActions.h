@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,29 @@ void click(QWidget& window, const QString& name);
 void pickItem(QWidget& window, const QString& comboName, int index);
 void pressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void closeFromWindowManager(QWidget& window);
+
+// Keys and clicks as real input events: keys go to the application's focus widget, so the
+// window has to be the active one (activate waits until the window system has made it so).
+bool activate(QWidget& window);
+void keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void typeOnFocus(const QString& text);
+// A mouse click on the caption of that page of the tab control.
+void clickTab(QWidget& window, const QString& tabControlName, int page);
+// The object name of the application's focus widget ("" when there is none).
+QString focusedName();
+
+// The command buttons of a window pressed while the log lives, by object name and in order:
+// which Click handler ran.
+class ClickLog {
+public:
+    explicit ClickLog(QWidget& window);
+    const QStringList& clicked() const { return m_clicked; }
+    void clear() { m_clicked.clear(); }
+
+private:
+    QObject m_context;
+    QStringList m_clicked;
+};
 
 // Runs pending events, deferred deletions included.
 void processEvents();

@@ -18,6 +18,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 } // namespace qb

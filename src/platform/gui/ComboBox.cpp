@@ -1,6 +1,7 @@
 #include "ComboBox.h"
 
-#include <QKeyEvent>
+#include "EnterKey.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -42,8 +43,7 @@ void ComboBox::AddItem(const QString& item) {
 void ComboBox::keyPressEvent(QKeyEvent* event) {
     // Enter belongs to the window's default button; an editable Qt combo would take it to
     // select a matching entry.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isEnterKey(*event)) {
         event->ignore();
         return;
     }

@@ -192,6 +192,13 @@ void Form::Form_CloseBox() {
 }
 
 bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // A focus move made while the window was inactive (a step's SetFocus under a closing
+        // dialog) sent no focus events: the buttons redraw their frames for the focus now.
+        for (CommandButton* button : findChildren<CommandButton*>()) {
+            button->update();
+        }
+    }
     if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
         s_lastActive = this;
         const bool handled = QDialog::event(event);
@@ -211,6 +218,8 @@ void Form::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Enter that no control took (a focused button presses itself) goes to the default
+    // button, where the window has one.
     QDialog::keyPressEvent(event);
 }
 

@@ -1,5 +1,9 @@
 #include "OptionButton.h"
 
+#include "FocusCue.h"
+
+#include <QStyleOptionButton>
+
 namespace qb {
 
 OptionButton::OptionButton(QWidget* parent, const QString& name, const Place& place,
@@ -7,6 +11,11 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, const Place& pl
     : Control<QRadioButton>(parent, name, place) {
     setText(caption);
     setAutoExclusive(true);
+}
+
+void OptionButton::initStyleOption(QStyleOptionButton* option) const {
+    Control<QRadioButton>::initStyleOption(option);
+    showFocusCue(*option);
 }
 
 OptionArray::OptionArray(QObject* owner, const QString& name) : QObject(owner), m_name(name) {

@@ -16,6 +16,9 @@ public:
     bool Value() const { return isChecked(); }
     void setValue(bool selected) { setChecked(selected); }
     QString Caption() const { return text(); }
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override;
 };
 
 // Option buttons sharing one name, told apart by an index from 0, with one Click that gets

@@ -1,5 +1,7 @@
 #include "TabControl.h"
 
+#include "FocusCue.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -9,8 +11,27 @@
 
 namespace qb {
 
+namespace {
+
+// The current caption shows the focus frame whenever the captions have the focus.
+class TabStrip : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+        QTabBar::initStyleOption(option, tabIndex);
+        showFocusCue(*option);
+    }
+};
+
+} // namespace
+
 TabControl::TabControl(QWidget* parent, const QString& name, const Place& place)
-    : Control<QWidget>(parent, name, place), m_strip(new QTabBar(this)) {
+    : Control<QWidget>(parent, name, place), m_strip(new TabStrip(this)) {
+    // A click on a caption focuses the captions before the page changes, so the focus never
+    // falls to a box of another page (where the next keys typed would replace its text).
+    m_strip->setFocusPolicy(Qt::StrongFocus);
     m_strip->setExpanding(true);
     m_strip->setUsesScrollButtons(false);
     m_strip->setElideMode(Qt::ElideNone);

@@ -100,6 +100,38 @@ TEST_F(ControlsTest, CheckBoxValueAndClick) {
     EXPECT_EQ(dialog.checkClicks, 2);
 }
 
+// A button, option button or check box shows the focus frame however the focus came to it:
+// moved by the program or a click, it looks as after Tab, and not as without the focus.
+TEST_F(ControlsTest, TheFocusFrameShowsAfterTheProgramsFocusMoveAsAfterTab) {
+    TestDialog& dialog = form<TestDialog>();
+    OptionDialog& options = form<OptionDialog>();
+    const struct {
+        Form* window;
+        const char* control;
+        const char* elsewhere;
+    } cases[] = {{&dialog, "cmdCanc", "Text1"},
+                 {&dialog, "cmdOK", "cmdHelp"},
+                 {&options, "optUnit(1)", "chkDate"},
+                 {&options, "chkDate", "optUnit(0)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        c.window->Show();
+        ASSERT_TRUE(activate(*c.window));
+        QWidget* control = findControl(*c.window, c.control);
+        QWidget* elsewhere = findControl(*c.window, c.elsewhere);
+        elsewhere->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        const QImage afterTab = control->grab().toImage();
+        EXPECT_NE(afterTab, unfocused);
+        for (Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+            elsewhere->setFocus(Qt::TabFocusReason);
+            control->setFocus(reason);
+            EXPECT_EQ(control->grab().toImage(), afterTab) << "focus reason " << reason;
+        }
+    }
+}
+
 TEST_F(ControlsTest, DisablingAFrameDisablesItsChildrenButNotTheirOwnSetting) {
     TestDialog& dialog = form<TestDialog>();
     dialog.Frame1.setEnabled(false);

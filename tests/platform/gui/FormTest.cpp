@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -80,13 +81,84 @@ TEST_F(FormTest, EscPressesCancelOnlyWhereThereIsOne) {
     EXPECT_EQ(sizable.cancelClicks, 0);
 }
 
-TEST_F(FormTest, EnterPressesTheDefaultButton) {
+Form& testWindow(const std::string& name) {
+    if (name == "TestDialog") {
+        return form<TestDialog>();
+    }
+    if (name == "NoCancelDialog") {
+        return form<NoCancelDialog>();
+    }
+    return form<OptionDialog>();
+}
+
+// Enter presses the focused command button; elsewhere the window's default button, if any.
+// Space presses only the focused button.
+TEST_F(FormTest, EnterPressesTheFocusedButtonOrElseTheDefaultButton) {
+    const struct {
+        const char* window;
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList clicked;
+    } cases[] = {
+        {"TestDialog", "Text1", Qt::Key_Return, Qt::NoModifier, {"cmdOK"}},
+        {"TestDialog", "Text1", Qt::Key_Enter, Qt::KeypadModifier, {"cmdOK"}},
+        {"TestDialog", "cmdOK", Qt::Key_Return, Qt::NoModifier, {"cmdOK"}},
+        {"TestDialog", "cmdCanc", Qt::Key_Return, Qt::NoModifier, {"cmdCanc"}},
+        {"TestDialog", "cmdCanc", Qt::Key_Enter, Qt::KeypadModifier, {"cmdCanc"}},
+        {"TestDialog", "cmdHelp", Qt::Key_Return, Qt::NoModifier, {"cmdHelp"}},
+        {"TestDialog", "cmdHelp", Qt::Key_Space, Qt::NoModifier, {"cmdHelp"}},
+        {"TestDialog", "Text1", Qt::Key_Space, Qt::NoModifier, {}},
+        {"NoCancelDialog", "cmdClose", Qt::Key_Return, Qt::NoModifier, {"cmdClose"}},
+        {"OptionDialog", "chkDate", Qt::Key_Return, Qt::NoModifier, {}},
+        {"OptionDialog", "optUnit(1)", Qt::Key_Return, Qt::NoModifier, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + ", " + c.focus + ", key " +
+                     QKeySequence(c.key).toString().toStdString());
+        Form& window = testWindow(c.window);
+        window.Show();
+        ASSERT_TRUE(activate(window));
+        findControl(window, c.focus)->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(focusedName(), c.focus);
+        const ClickLog log(window);
+        keyOnFocus(c.key, c.modifiers);
+        EXPECT_EQ(log.clicked(), c.clicked);
+        WindowRegistry::unloadAll();
+        processEvents();
+    }
+}
+
+// The heavier frame goes with the focus among the buttons and comes back to the default button
+// when the focus leaves them; a window without a default button has it only on a focused one.
+TEST_F(FormTest, TheFocusedButtonDrawsAsTheDefaultButton) {
     TestDialog& dialog = form<TestDialog>();
     dialog.Show();
-    dialog.Text1.SetFocus();
-    pressKey(dialog, Qt::Key_Return);
-    EXPECT_EQ(dialog.okClicks, 1);
-    EXPECT_EQ(dialog.cancelClicks, 0);
+    ASSERT_TRUE(activate(dialog));
+    const auto framed = [&dialog] {
+        QStringList names;
+        for (CommandButton* button : {&dialog.cmdOK, &dialog.cmdCanc, &dialog.cmdHelp}) {
+            if (button->showsAsDefault()) {
+                names.append(button->objectName());
+            }
+        }
+        return names;
+    };
+    const struct {
+        const char* focus;
+        QStringList framed;
+    } steps[] = {{"Text1", {"cmdOK"}},   {"cmdCanc", {"cmdCanc"}}, {"cmdHelp", {"cmdHelp"}},
+                 {"cboName", {"cmdOK"}}, {"cmdOK", {"cmdOK"}},     {"Text1", {"cmdOK"}}};
+    for (const auto& step : steps) {
+        findControl(dialog, step.focus)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(framed(), step.framed) << step.focus;
+    }
+    NoCancelDialog& other = form<NoCancelDialog>();
+    other.Show();
+    ASSERT_TRUE(activate(other));
+    EXPECT_TRUE(other.cmdClose.showsAsDefault());
+    other.cmdClose.clearFocus();
+    EXPECT_FALSE(other.cmdClose.showsAsDefault());
 }
 
 TEST_F(FormTest, WindowManagerCloseRunsCancelOrNothing) {
