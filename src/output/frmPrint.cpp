@@ -84,8 +84,10 @@ void frmPrint::Command1_Click() {
         // Nothing reached the paper: the dialog stays open with the edits, the identity as it was.
         identity = before;
         qb::setMousePointer(qb::MousePointer::Default);
-        qb::MsgBox(QStringLiteral("The simulation could not be printed.\r\n") + printed.errorText(),
-                   qb::mbExclamation, QStringLiteral("Print Simulation"));
+        const int answer = qb::MsgBox(QStringLiteral("The simulation could not be printed.\r\n") +
+                                          printed.errorText(),
+                                      qb::mbExclamation, QStringLiteral("Print Simulation"));
+        prog().ui.MsgAnswer = QString::number(answer);
         return;
     }
     Hide();

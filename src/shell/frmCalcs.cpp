@@ -1,5 +1,7 @@
 #include "frmCalcs.h"
 
+#include "ProgramState.h"
+
 #include <ModalSeam.h>
 #include <MousePointer.h>
 #include <Printer.h>
@@ -37,7 +39,9 @@ void frmCalcs::cmdPrint_Click() {
     const qb::Status printed = qb::Printer::instance().endDocument();
     qb::setMousePointer(qb::MousePointer::Default);
     if (!printed.ok()) {
-        (void)qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
+        const int answer =
+            qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
+        prog().ui.MsgAnswer = QString::number(answer);
     }
 }
 

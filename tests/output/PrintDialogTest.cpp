@@ -222,6 +222,7 @@ TEST_F(PrintDialogTest, FailedPrintShowsAMessageAndKeepsEverything) {
     ASSERT_EQ(seam.msgBoxes().size(), 1);
     EXPECT_EQ(seam.msgBoxes()[0].style, qb::mbExclamation);
     EXPECT_TRUE(seam.msgBoxes()[0].prompt.contains(QStringLiteral("No printer.")));
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
     EXPECT_EQ(sim().identity.SimulationID, QStringLiteral("Lake study 7"));
     EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
 }

@@ -128,5 +128,6 @@ TEST_F(ShellTest, CalcsReportsAPrintThatFailed) {
     click(calcs, QStringLiteral("cmdPrint"));
     ASSERT_EQ(seam.msgBoxes().size(), 1);
     EXPECT_EQ(seam.msgBoxes().at(0).prompt, QStringLiteral("No printer."));
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
     EXPECT_EQ(printer.recorder().endedDocuments(), 0);
 }

@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "LineBreaks.h"
 #include "MousePointer.h"
+#include "MsgBoxWidth.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -79,6 +80,7 @@ public:
         if (arrow) {
             QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
         }
+        widenToFit(box);
         box.exec();
         if (arrow) {
             QGuiApplication::restoreOverrideCursor();

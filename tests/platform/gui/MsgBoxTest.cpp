@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -86,6 +87,49 @@ TEST(RealMsgBox, Style33HasTheQuestionIconOKAndCancel) {
         EXPECT_EQ(answer, c.answer) << c.what;
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    }
+}
+
+// The window manager draws the title bold, with the window icon and three buttons beside it,
+// each about a line high: the box leaves room for all of them. Its prompt stays unbroken.
+TEST(RealMsgBox, IsWideEnoughForTheWholeTitleAndPrompt) {
+    const struct {
+        const char* title;
+        const char* prompt;
+    } cases[] = {
+        {"Cannot Save Current Chemical", "This chemical already exists\r\n in the Chemical "
+                                         "Database."},
+        {"Cannot Save Current Environment", "p"},
+        {"Outside Reasonable Bounds",
+         "The organic carbon content in organic matter must be\r\ngreater than both sediment "
+         "solids and suspended particles.\r\nPlease re-enter values accordingly."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        SeenBox seen;
+        int boxWidth = 0;
+        int labelWidth = 0;
+        QFont labelFont;
+        runRealBox(QString::fromLatin1(c.prompt), 48, QString::fromLatin1(c.title), seen,
+                   [&](QMessageBox& box) {
+                       boxWidth = box.width();
+                       for (QLabel* label : box.findChildren<QLabel*>()) {
+                           if (label->text() == box.text()) {
+                               labelWidth = label->width();
+                               labelFont = label->font();
+                           }
+                       }
+                       pressEscape(box);
+                   });
+        QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        EXPECT_GE(boxWidth,
+                  title.horizontalAdvance(QString::fromLatin1(c.title)) + 4 * title.height());
+        const QFontMetrics prompt(labelFont);
+        for (const QString& line : seen.text.split(QLatin1Char('\n'))) {
+            EXPECT_LE(prompt.horizontalAdvance(line), labelWidth) << line.toStdString();
+        }
     }
 }
 
