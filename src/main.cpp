@@ -1,3 +1,4 @@
+#include "GraphicalSession.h"
 #include "WindowRegistry.h"
 #include "frmSplash.h"
 
@@ -5,7 +6,10 @@
 
 // The splash window starts everything; the main window's Quit or close box ends the loop.
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = qb::openGraphicalSession(argc, argv);
+    if (!app) {
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     qb::form<frmSplash>().Show();
     const int code = QApplication::exec();
