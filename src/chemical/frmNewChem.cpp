@@ -1,6 +1,6 @@
 #include "frmNewChem.h"
 
-#include "ChemFields.h"
+#include "ChemRecords.h"
 #include "ChemicalChecks.h"
 #include "frmChemProp.h"
 
