@@ -37,6 +37,8 @@ const RecordSide& chemRecords() {
         .recordName = QStringLiteral("chemical"),
         .existsTitle = &MessageTexts::TitleChemExists,
         .existsPrompt = &MessageTexts::MsgChemExists,
+        .newRecordTitle = &MessageTexts::TitleSaveChem,
+        .newRecordPrompt = &MessageTexts::MsgAddChem,
         .rename = {QStringLiteral(
                        "The New Chemical Name has not\r\nbeen completed.  Please enter."),
                    QStringLiteral("Chemical Name Incomplete"),

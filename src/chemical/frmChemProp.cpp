@@ -4,7 +4,6 @@
 #include "SnapshotChemProp.h"
 #include "frmNewChem.h"
 
-#include <ModalSeam.h>
 #include <MousePointer.h>
 #include <NumberText.h>
 #include <ProgramState.h>
@@ -113,14 +112,8 @@ void frmChemProp::AssignVar() {
 }
 
 void frmChemProp::cdmCPCanc_Click() {
-    prog().ui.RestorePending = FlagTrue;
-    SnapshotChemProp();
-    prog().db.DBOpMode = DBOperation::None;
-    Hide();
     frmMain& main = qb::form<frmMain>();
-    if (main.Image2.Visible()) {
-        main.cmdEnvP.SetFocus();
-    }
+    m_records.cancel(SnapshotChemProp, main.Image2, main.cmdEnvP);
 }
 
 void frmChemProp::cmdCPHelp_Click() {

@@ -51,6 +51,8 @@ const RecordSide& envRecords() {
         .recordName = QStringLiteral("environment"),
         .existsTitle = &MessageTexts::TitleEnvExists,
         .existsPrompt = &MessageTexts::MsgEnvExists,
+        .newRecordTitle = &MessageTexts::TitleSaveEnv,
+        .newRecordPrompt = &MessageTexts::MsgAddEnv,
         .rename = {QStringLiteral("The new environment name has not\r\nbeen completed.  Please "
                                   "enter."),
                    QStringLiteral("Environment Name Incomplete"),

@@ -123,14 +123,8 @@ void frmEnvProp::AssignValues() {
 }
 
 void frmEnvProp::cmdEnvParmCanc_Click() {
-    prog().ui.RestorePending = FlagTrue;
-    SnapshotEnvProp();
-    prog().db.DBOpMode = DBOperation::None;
-    Hide();
     frmMain& main = qb::form<frmMain>();
-    if (main.Image3.Visible()) {
-        main.cmdEmis.SetFocus();
-    }
+    m_records.cancel(SnapshotEnvProp, main.Image3, main.cmdEmis);
 }
 
 void frmEnvProp::cmdEP_Help_Click() {

@@ -85,7 +85,7 @@ void PropertyRecords::decideSave() {
     DBOpState& db = prog().db;
     bool found = false;
     bool same = false;
-    if (!search(found)) {
+    if (!search(m_controls.name.Text(), found)) {
         return;
     }
     if (!found) {
@@ -110,7 +110,7 @@ void PropertyRecords::remove() {
     db.DBOpMode = DBOperation::None;
     bool found = false;
     bool same = false;
-    if (!search(found)) {
+    if (!search(m_controls.name.Text(), found)) {
         return;
     }
     if (!found) {
@@ -122,10 +122,9 @@ void PropertyRecords::remove() {
     }
 }
 
-bool PropertyRecords::search(bool& found) {
+bool PropertyRecords::search(const QString& name, bool& found) {
     qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus searched =
-        searchRecords(m_side, m_controls.data, m_controls.name.Text(), found);
+    const qb::DbStatus searched = searchRecords(m_side, m_controls.data, name, found);
     prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
     qb::setMousePointer(qb::MousePointer::Default);
     if (!searched.ok()) {
@@ -181,4 +180,38 @@ void PropertyRecords::refill(const QString& shownName) {
         m_controls.name.setText(name);
         showRow();
     }
+}
+
+void PropertyRecords::cancel(void (*snapshot)(), const qb::Image& checkMark,
+                             qb::CommandButton& nextStep) {
+    prog().ui.RestorePending = FlagTrue;
+    snapshot();
+    prog().db.DBOpMode = DBOperation::None;
+    m_controls.form.Hide();
+    if (checkMark.Visible()) {
+        nextStep.SetFocus();
+    }
+}
+
+void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
+                                const std::function<void()>& copyInto) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.InputError = FlagFalse;
+    checkFields();
+    if (prog().ui.InputError == FlagFalse) {
+        m_controls.titleStrip.setBackColor(qb::titleStripColour);
+        copyInto();
+        dialog.Unload();
+        const MessageTexts& msg = prog().msg;
+        const int answer = qb::MsgBox(msg.*m_side.newRecordPrompt, msg.MsgStyle.toInt(),
+                                      msg.*m_side.newRecordTitle);
+        prog().ui.MsgAnswer = QString::number(answer);
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void PropertyRecords::cancelNew(qb::Form& dialog) {
+    m_controls.titleStrip.setBackColor(qb::titleStripColour);
+    dialog.Unload();
+    qb::setMousePointer(qb::MousePointer::Default);
 }

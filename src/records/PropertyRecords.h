@@ -3,9 +3,11 @@
 #include "RecordSide.h"
 
 #include <ComboBox.h>
+#include <CommandButton.h>
 #include <DataControl.h>
 #include <FieldTable.h>
 #include <Form.h>
+#include <Image.h>
 #include <Label.h>
 
 #include <QString>
@@ -45,14 +47,27 @@ public:
     void save(const std::function<void()>& checkFields);
     // Delete: the decision without validation.
     void remove();
+    // The name search of the decisions and of Rename, with the hourglass; the found row is
+    // current. False when it could not be made: the fault is reported and the chain ended.
+    bool search(const QString& name, bool& found);
 
     // After a confirmed operation: the list anew and a stored row shown, the row of
     // `shownName` after an addition or a change, else the first.
     void refill(const QString& shownName);
 
+    // Cancel: the snapshot written back, nothing pending, the dialog hidden; the focus goes to
+    // the next step when the check mark says this one was confirmed before.
+    void cancel(void (*snapshot)(), const qb::Image& checkMark, qb::CommandButton& nextStep);
+
+    // OK of the new-record dialog: when checkFields accepts it, copyInto puts its name and
+    // values into this dialog as typed, it goes, and a box says that only Save stores them.
+    void acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
+                   const std::function<void()>& copyInto);
+    // Cancel of the new-record dialog: it goes, and this dialog keeps its fields.
+    void cancelNew(qb::Form& dialog);
+
 private:
     void decideSave();
-    bool search(bool& found);
     bool compare(bool& same);
     void showChainDialog(qb::Form& dialog);
     void showBox(const QString& prompt);

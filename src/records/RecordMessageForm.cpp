@@ -2,7 +2,6 @@
 
 #include "PropertyRecords.h"
 #include "RecordFault.h"
-#include "RecordTable.h"
 
 #include <FieldChecks.h>
 #include <ModalSeam.h>
@@ -111,19 +110,6 @@ void RecordMessageForm::cmdDBOpHelp_Click() {
     qb::form<frmHelpLarge>().ShowModal();
 }
 
-bool RecordMessageForm::searchNewName(bool& found) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus searched = searchRecords(m_side, m_side.properties().controls().data,
-                                                m_controls->newName.Text(), found);
-    prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
-    if (!searched.ok()) {
-        reportDatabaseFault(m_side, searched);
-        return false;
-    }
-    return true;
-}
-
 void RecordMessageForm::refuseName(const QString& prompt, const QString& title) {
     m_controls->newName.setBackColor(FailedFieldColour);
     prog().ui.MsgAnswer = QString::number(qb::MsgBox(prompt, qb::mbExclamation, title));
@@ -143,7 +129,7 @@ void RecordMessageForm::cmdDBMess2_Click() {
         return;
     }
     bool found = false;
-    if (!searchNewName(found)) {
+    if (!m_side.properties().search(name, found)) {
         Unload();
         return;
     }

@@ -53,8 +53,6 @@ private:
     void cmdDBOpHelp_Click();
     void newName_Change();
 
-    // False when the search could not be made (the fault is already reported).
-    bool searchNewName(bool& found);
     void refuseName(const QString& prompt, const QString& title);
     // Goes on to the confirmation dialog with the operation now pending.
     void showConfirmation();

@@ -62,6 +62,8 @@ struct RecordSide {
     QString recordName;    // "chemical", as a sentence names one record
     QString MessageTexts::*existsTitle;
     QString MessageTexts::*existsPrompt;
+    QString MessageTexts::*newRecordTitle; // the hint after a new record's OK
+    QString MessageTexts::*newRecordPrompt;
     RenameTexts rename;
     MessageLayoutTexts saveLayout;
     MessageLayoutTexts deleteLayout;
