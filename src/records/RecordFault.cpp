@@ -31,8 +31,12 @@ qb::DbStatus notStored(const RecordSide& side, const QString& name) {
 }
 
 QString unreadablePrompt(const RecordSide& side, const qb::DbStatus& status) {
-    return QStringLiteral("The %1 cannot be read:\r\n%2\r\n%3")
-        .arg(side.databaseName, QDir::toNativeSeparators(prog().db.*side.path), status.errorText());
+    const QString& path = prog().db.*side.path;
+    const QString& reason = status.errorText();
+    // The file is named once, by the reason where that names it.
+    const QString file =
+        reason.contains(path) ? QString() : QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    return QStringLiteral("The %1 cannot be read:\r\n%2%3").arg(side.databaseName, file, reason);
 }
 
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns) {

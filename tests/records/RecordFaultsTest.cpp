@@ -313,8 +313,14 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
         typeTexts(typed);
         seam().answerMsgBox(mbOK);
         click(w, "cmdSave");
-        EXPECT_EQ(seam().msgBoxes().size(), 2);
+        seam().answerMsgBox(mbOK);
+        click(w, "cmdDelete");
+        ASSERT_EQ(seam().msgBoxes().size(), 3);
+        for (const int box : {1, 2}) {
+            EXPECT_EQ(seam().msgBoxes()[box].title, side().databaseTitle);
+        }
         EXPECT_TRUE(seam().modalsShown().isEmpty());
+        expectChainEnded();
         click(w, GetParam().okButton);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(GetParam().acceptedName(), typed[0]);
