@@ -1,14 +1,9 @@
 #include "frmChemProp.h"
 
-#include "ChemDatabaseFault.h"
-#include "ChemFields.h"
 #include "ChemicalChecks.h"
 #include "SnapshotChemProp.h"
-#include "frmDBMessage.h"
-#include "frmDatabaseOp.h"
 #include "frmNewChem.h"
 
-#include <ModalSeam.h>
 #include <MousePointer.h>
 #include <NumberText.h>
 #include <ProgramState.h>
@@ -46,24 +41,19 @@ frmChemProp::frmChemProp()
 }
 
 void frmChemProp::Form_Load() {
-    prog().db.DBOpMode = QString();
+    prog().db.DBOpMode = DBOperation::None;
     prog().ui.InputError = FlagFalse;
     centre();
     qb::setMousePointer(qb::MousePointer::Hourglass);
-    // A database that cannot be opened or read leaves the list, or the rest of it, empty.
-    QStringList names;
-    if (qb::openTable(dbChemData, prog().db.ChemDBPath, ChemTable).ok()) {
-        (void)qb::readNames(dbChemData, names);
-    }
-    for (const QString& name : names) {
-        cboChemName.AddItem(name);
-    }
-    cboChemName.setText(names.value(0));
-    (void)dbChemData.MoveFirst();
+    m_records.loadList();
     SetFormValues();
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotChemProp();
     qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void frmChemProp::Form_Activate() {
+    m_records.showPendingBox();
 }
 
 void frmChemProp::SetFormValues() {
@@ -71,20 +61,12 @@ void frmChemProp::SetFormValues() {
                       QStringLiteral("C)"));
     Label8.setCaption(QStringLiteral("Water Solubility (g/m ") + prog().units.Sup3Sign +
                       QStringLiteral(")"));
-    // Past the last row, or at a row without a value, the boxes from there on keep their texts.
-    (void)qb::showRow(dbChemData, chemValueFields(*this));
+    m_records.showRow();
 }
 
 void frmChemProp::cboChemName_Click() {
     cboChemName.setBackColor(qb::sysWindowBackground);
-    if (cboChemName.Text().isEmpty()) {
-        return;
-    }
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    bool found = false;
-    (void)dbChemData.findName(cboChemName.Text(), qb::NameMatch::Exact, found);
-    SetFormValues();
-    qb::setMousePointer(qb::MousePointer::Default);
+    m_records.pick([this] { SetFormValues(); });
 }
 
 void frmChemProp::cboChemName_Change() {
@@ -105,7 +87,7 @@ void frmChemProp::cmdCPOK_Click() {
         main.cmdEnvP.setEnabled(true);
         main.Image2.setVisible(true);
         AssignVar();
-        prog().db.DBOpMode = QString();
+        prog().db.DBOpMode = DBOperation::None;
         main.cmdEnvP.SetFocus();
     }
     qb::setMousePointer(qb::MousePointer::Default);
@@ -130,14 +112,8 @@ void frmChemProp::AssignVar() {
 }
 
 void frmChemProp::cdmCPCanc_Click() {
-    prog().ui.RestorePending = FlagTrue;
-    SnapshotChemProp();
-    prog().db.DBOpMode = QString();
-    Hide();
     frmMain& main = qb::form<frmMain>();
-    if (main.Image2.Visible()) {
-        main.cmdEnvP.SetFocus();
-    }
+    m_records.cancel(SnapshotChemProp, main.Image2, main.cmdEnvP);
 }
 
 void frmChemProp::cmdCPHelp_Click() {
@@ -155,87 +131,10 @@ void frmChemProp::CheckFields() {
     checkChemicalFields(cboChemName, {&Text1, &Text2, &Text3, &Text4, &Text5, &Text18, &Text6});
 }
 
-bool frmChemProp::Search_DB() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    bool found = false;
-    const qb::DbStatus searched =
-        qb::searchName(dbChemData, prog().db.ChemDBPath, ChemTable, cboChemName.Text(), found);
-    prog().db.ChemFoundInDB = found ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
-    if (!searched.ok()) {
-        reportChemDatabaseFault(searched);
-        return false;
-    }
-    return true;
-}
-
-bool frmChemProp::CompareFields() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    bool same = true;
-    const qb::DbStatus compared = qb::sameValues(dbChemData, chemValueFields(*this), same);
-    prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
-    if (!compared.ok()) {
-        reportChemDatabaseFault(compared);
-        return false;
-    }
-    return true;
-}
-
-void frmChemProp::showDatabaseDialog(qb::Form& dialog) {
-    // A confirmation dialog whose Load could not read the stored row has ended the chain.
-    if (dialog.isUnloaded()) {
-        return;
-    }
-    Label1.setBackColor(qb::titleStripGrey);
-    dialog.ShowModal();
-}
-
 void frmChemProp::cmdSave_Click() {
-    prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    CheckFields();
-    if (prog().ui.InputError == FlagFalse) {
-        prog().db.DBOpMode = QString();
-        if (Search_DB()) {
-            saveDecision();
-        }
-    }
-    qb::setMousePointer(qb::MousePointer::Default);
-}
-
-void frmChemProp::saveDecision() {
-    if (prog().db.ChemFoundInDB == FlagFalse) {
-        prog().db.DBOpMode = QStringLiteral("ADD");
-        showDatabaseDialog(qb::form<frmDatabaseOp>());
-    } else if (CompareFields()) {
-        if (prog().db.SameAsDB == FlagTrue) {
-            const int answer = qb::MsgBox(prog().msg.MsgChemExists, prog().msg.MsgStyle.toInt(),
-                                          prog().msg.TitleChemExists);
-            prog().ui.MsgAnswer = QString::number(answer);
-            prog().db.DBOpMode = QString();
-        } else {
-            prog().db.DBOpMode = QStringLiteral("SAVE");
-            showDatabaseDialog(qb::form<frmDBMessage>());
-        }
-    }
+    m_records.save([this] { CheckFields(); });
 }
 
 void frmChemProp::cmdDelete_Click() {
-    prog().db.DBOpMode = QString();
-    if (!Search_DB()) {
-        return;
-    }
-    if (prog().db.ChemFoundInDB == FlagFalse) {
-        prog().db.DBOpMode = QStringLiteral("DELETE_SIM");
-        showDatabaseDialog(qb::form<frmDatabaseOp>());
-    } else if (CompareFields()) {
-        if (prog().db.SameAsDB == FlagTrue) {
-            prog().db.DBOpMode = QStringLiteral("DELETE_DB");
-            showDatabaseDialog(qb::form<frmDatabaseOp>());
-        } else {
-            prog().db.DBOpMode = QStringLiteral("DELETE");
-            showDatabaseDialog(qb::form<frmDBMessage>());
-        }
-    }
+    m_records.remove();
 }

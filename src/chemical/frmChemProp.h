@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ChemRecords.h"
+
 #include <ComboBox.h>
 #include <CommandButton.h>
 #include <DataControl.h>
 #include <Form.h>
 #include <Frame.h>
 #include <Label.h>
+#include <PropertyRecords.h>
 #include <TextBox.h>
 
 // The chemical step of the workflow: pick a stored chemical or type one, edit its seven
@@ -76,8 +79,12 @@ public:
     // Shows the current row of dbChemData in the seven boxes.
     void SetFormValues();
 
+    // The list, the stored rows and the Save and Delete decisions.
+    PropertyRecords& records() { return m_records; }
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void cboChemName_Click();
@@ -92,11 +99,7 @@ private:
 
     void AssignVar();
     void CheckFields();
-    // False when the search could not be made (the fault is already reported).
-    bool Search_DB();
-    bool CompareFields();
-    // After a search: what Save means for the stored chemical.
-    void saveDecision();
-    // Shows a dialog of the database chain over this one, title strip greyed.
-    void showDatabaseDialog(qb::Form& dialog);
+
+    PropertyRecords m_records{chemRecords(),
+                              {*this, Label1, cboChemName, dbChemData, chemValueFields(*this)}};
 };

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <CommandButton.h>
-#include <Form.h>
 #include <Frame.h>
 #include <Image.h>
 #include <Label.h>
+#include <RecordMessageForm.h>
 #include <TextBox.h>
 
 // Asks what to do with a chemical that is stored under the same name with other values: in
 // the save layout Change, Rename or Cancel; in the delete layout Database, Simulation or Cancel.
-class frmDBMessage : public qb::Form {
+class frmDBMessage : public RecordMessageForm {
     Q_OBJECT
 public:
     frmDBMessage();
@@ -42,21 +42,4 @@ public:
         this, QStringLiteral("cmdDBMessCanc"), {4560, 5640, 1095, 375}, QStringLiteral("Cancel")};
     qb::CommandButton cmdDBOpHelp{
         this, QStringLiteral("cmdDBOpHelp"), {5880, 5640, 1095, 375}, QStringLiteral("Help")};
-
-protected:
-    void Form_Load() override;
-
-private:
-    void txtNewChemNm_Change();
-    void cmdDBMess1_Click();
-    void cmdDBMess2_Click();
-    void cmdDBMess3_Click();
-    void cmdDBMessCanc_Click();
-    void cmdDBOpHelp_Click();
-
-    // False when the search could not be made (the fault is already reported).
-    bool SearchDB();
-    void failRename(const QString& prompt, const QString& title);
-    // Goes on to the confirmation dialog with the operation now pending.
-    void showConfirmation();
 };

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <CommandButton.h>
-#include <DbStatus.h>
-#include <FieldTable.h>
-#include <Form.h>
 #include <Frame.h>
 #include <Image.h>
 #include <Label.h>
+#include <RecordConfirmForm.h>
 
 // Shows the pending addition, change or deletion of a chemical and carries it out, then
 // refreshes the chemical properties dialog from the table.
-class frmDatabaseOp : public qb::Form {
+class frmDatabaseOp : public RecordConfirmForm {
     Q_OBJECT
 public:
     frmDatabaseOp();
@@ -45,6 +43,7 @@ public:
                      QStringLiteral("Label6"),
                      {360, 2400, 3375, 255},
                      QStringLiteral("Degradation Half-Life (hours)")};
+    // The value labels; one whose text does not fit is widened.
     qb::Label Label12{&Frame2, QStringLiteral("Label12"), {3840, 240, 735, 255}};  // W
     qb::Label Label13{&Frame2, QStringLiteral("Label13"), {3840, 600, 735, 255}};  // TC
     qb::Label Label14{&Frame2, QStringLiteral("Label14"), {3840, 960, 735, 255}};  // S
@@ -60,22 +59,4 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    void cmdDB_OK_Click();
-    void cmdDB_Canc_Click();
-    void cmdDB_Help_Click();
-
-    // False when the stored row could not be read; the fault is reported and the dialog gone.
-    bool FormSettings();
-    void SetFrames();
-    bool SetFrames_DEL();
-    [[nodiscard]] qb::DbStatus Search_DB(bool& found);
-    [[nodiscard]] qb::DbStatus AddRecord();
-    [[nodiscard]] qb::DbStatus ChangeRecord();
-    [[nodiscard]] qb::DbStatus DeleteRecord();
-    void UpdateChemProp();
-
-    // The value labels with their columns.
-    qb::FieldTable valueFields();
 };

@@ -1,10 +1,9 @@
 #include "frmNewChem.h"
 
-#include "ChemFields.h"
+#include "ChemRecords.h"
 #include "ChemicalChecks.h"
 #include "frmChemProp.h"
 
-#include <ModalSeam.h>
 #include <MousePointer.h>
 #include <ProgramState.h>
 #include <WindowRegistry.h>
@@ -47,18 +46,8 @@ void frmNewChem::field_Change(qb::TextBox& box) {
 }
 
 void frmNewChem::cmdCPOK_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    prog().ui.InputError = FlagFalse;
-    CheckFields();
-    if (prog().ui.InputError == FlagFalse) {
-        qb::form<frmChemProp>().Label1.setBackColor(qb::titleStripColour);
-        UpdateChemProp();
-        Unload();
-        const int answer = qb::MsgBox(prog().msg.MsgAddChem, prog().msg.MsgStyle.toInt(),
-                                      prog().msg.TitleSaveChem);
-        prog().ui.MsgAnswer = QString::number(answer);
-    }
-    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmChemProp>().records().acceptNew(
+        *this, [this] { CheckFields(); }, [this] { UpdateChemProp(); });
 }
 
 void frmNewChem::CheckFields() {
@@ -72,8 +61,7 @@ void frmNewChem::UpdateChemProp() {
 }
 
 void frmNewChem::cdmCPCanc_Click() {
-    qb::form<frmChemProp>().Label1.setBackColor(qb::titleStripColour);
-    Unload();
+    qb::form<frmChemProp>().records().cancelNew(*this);
 }
 
 void frmNewChem::cmdCPHelp_Click() {

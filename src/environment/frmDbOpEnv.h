@@ -3,16 +3,15 @@
 #include "EnvTabs.h"
 
 #include <CommandButton.h>
-#include <DbStatus.h>
-#include <Form.h>
 #include <Frame.h>
 #include <Image.h>
 #include <Label.h>
+#include <RecordConfirmForm.h>
 
 // Shows, read-only, the environment about to be added, changed or deleted (or dropped from
 // the simulation), and carries the pending operation out on its action button, refreshing the
 // properties dialog. Destroyed by its action button and Cancel.
-class frmDbOpEnv : public qb::Form {
+class frmDbOpEnv : public RecordConfirmForm {
     Q_OBJECT
 public:
     frmDbOpEnv();
@@ -142,19 +141,4 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    void cmdDB_OK_Click();
-    void cmdDB_Canc_Click();
-    void cmdDB_Help_Click();
-
-    void FormSettings();
-    void SetFrames();
-    void SetFrames_DEL();
-    // The search for the name in Label27; the found row is current.
-    [[nodiscard]] qb::DbStatus Search_envDB(bool& found);
-    [[nodiscard]] qb::DbStatus AddRecord();
-    [[nodiscard]] qb::DbStatus ChangeRecord();
-    [[nodiscard]] qb::DbStatus DeleteRecord();
-    void UpdateEnvParm();
 };

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <CommandButton.h>
-#include <Form.h>
 #include <Frame.h>
 #include <Image.h>
 #include <Label.h>
+#include <RecordMessageForm.h>
 #include <TextBox.h>
 
 // Asks how to treat an environment stored under the same name with other values: for a save,
 // Change or Rename; for a deletion, Database or Simulation. Every choice but Cancel sets the
 // pending operation and hands over to the confirmation dialog. Destroyed by each choice.
-class frmEnvDbMessage : public qb::Form {
+class frmEnvDbMessage : public RecordMessageForm {
     Q_OBJECT
 public:
     frmEnvDbMessage();
@@ -47,21 +47,4 @@ public:
     qb::CommandButton cmdDBOpHelp{
         this, QStringLiteral("cmdDBOpHelp"), {6120, 5880, 1095, 375}, QStringLiteral("Help")};
     qb::TextBox Text1{&Frame4, QStringLiteral("Text1"), {2880, 1080, 2895, 375}}; // new name
-
-protected:
-    void Form_Load() override;
-
-private:
-    void cmdDBMess1_Click();
-    void cmdDBMess2_Click();
-    void cmdDBMess3_Click();
-    void cmdDBMessCanc_Click();
-    void cmdDBOpHelp_Click();
-    void Text1_Change();
-
-    // False when the search could not be made (the fault is already reported).
-    bool Search_envDB();
-    // Destroys this dialog and shows the confirmation dialog for the mode just set.
-    void confirm();
-    void refuseName(const QString& prompt, const QString& title);
 };

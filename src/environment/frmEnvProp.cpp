@@ -1,14 +1,8 @@
 #include "frmEnvProp.h"
 
-#include "EnvDatabaseFault.h"
-#include "EnvFields.h"
 #include "SnapshotEnvProp.h"
-#include "frmDbOpEnv.h"
-#include "frmEnvDbMessage.h"
 #include "frmNewEnv.h"
 
-#include <FieldTable.h>
-#include <ModalSeam.h>
 #include <MousePointer.h>
 #include <NumberText.h>
 #include <ProgramState.h>
@@ -48,53 +42,32 @@ frmEnvProp::frmEnvProp() : EnvPagesForm(QStringLiteral("frmEnvProp"), 8190, 6030
     connect(&cmdDelete, &qb::CommandButton::Click, this, &frmEnvProp::cmdDelete_Click);
 }
 
-// A database that cannot be read leaves the list and the fields empty.
+// A database that cannot be read is reported and leaves the list and the fields empty.
 void frmEnvProp::Form_Load() {
     qb::setMousePointer(qb::MousePointer::Hourglass);
     setUnitCaptions(QStringLiteral("Concentration of Susp. Particles in Water (g/m"),
                     QStringLiteral("/day):"));
-    prog().db.DBOpMode.clear();
+    prog().db.DBOpMode = DBOperation::None;
     prog().ui.InputError = FlagFalse;
     centre();
-
-    QStringList names;
-    if (qb::openTable(dbEnvData, prog().db.EnvDBPath, EnvTable).ok() &&
-        qb::readNames(dbEnvData, names).ok()) {
-        for (const QString& name : names) {
-            cboEnvName.AddItem(name);
-        }
-        cboEnvName.setText(names.value(0));
-        if (dbEnvData.MoveFirst().ok()) {
-            SetFormValues_EP();
-        }
-    }
-
+    m_records.loadList();
+    SetFormValues_EP();
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotEnvProp();
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
-void frmEnvProp::SetFormValues_EP() {
-    // A column that cannot be read ends the showing there; the boxes after it
-    // keep their text.
-    (void)qb::showRow(dbEnvData, envValueFields(*this));
+void frmEnvProp::Form_Activate() {
+    m_records.showPendingBox();
 }
 
-// Shows the picked environment; a name no longer stored leaves the boxes as
-// they are.
+void frmEnvProp::SetFormValues_EP() {
+    m_records.showRow();
+}
+
 void frmEnvProp::cboEnvName_Click() {
     cboEnvName.setBackColor(qb::sysWindowBackground);
-    if (cboEnvName.Text().isEmpty()) {
-        return;
-    }
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    dbEnvData.setDatabaseName(prog().db.EnvDBPath);
-    dbEnvData.setRecordSource(EnvTable);
-    bool found = false;
-    if (dbEnvData.findName(cboEnvName.Text(), qb::NameMatch::Exact, found).ok() && found) {
-        SetFormValues_EP();
-    }
-    qb::setMousePointer(qb::MousePointer::Default);
+    m_records.pick([this] { SetFormValues_EP(); });
 }
 
 void frmEnvProp::cboEnvName_Change() {
@@ -150,14 +123,8 @@ void frmEnvProp::AssignValues() {
 }
 
 void frmEnvProp::cmdEnvParmCanc_Click() {
-    prog().ui.RestorePending = FlagTrue;
-    SnapshotEnvProp();
-    prog().db.DBOpMode.clear();
-    Hide();
     frmMain& main = qb::form<frmMain>();
-    if (main.Image3.Visible()) {
-        main.cmdEmis.SetFocus();
-    }
+    m_records.cancel(SnapshotEnvProp, main.Image3, main.cmdEmis);
 }
 
 void frmEnvProp::cmdEP_Help_Click() {
@@ -172,86 +139,9 @@ void frmEnvProp::cmdNewEnv_Click() {
 }
 
 void frmEnvProp::cmdSave_Click() {
-    DBOpState& db = prog().db;
-    prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    CheckFields();
-    if (prog().ui.InputError == FlagFalse) {
-        db.DBOpMode.clear();
-        if (Search_envDB()) {
-            if (db.EnvFoundInDB == FlagFalse) {
-                db.DBOpMode = QStringLiteral("ADD");
-                showDatabaseDialog(qb::form<frmDbOpEnv>());
-            } else if (CompareFields()) {
-                if (db.SameAsDB == FlagTrue) {
-                    const MessageTexts& msg = prog().msg;
-                    const int answer =
-                        qb::MsgBox(msg.MsgEnvExists, msg.MsgStyle.toInt(), msg.TitleEnvExists);
-                    prog().ui.MsgAnswer = QString::number(answer);
-                    db.DBOpMode.clear();
-                } else {
-                    db.DBOpMode = QStringLiteral("SAVE");
-                    showDatabaseDialog(qb::form<frmEnvDbMessage>());
-                }
-            }
-        }
-    }
-    qb::setMousePointer(qb::MousePointer::Default);
+    m_records.save([this] { CheckFields(); });
 }
 
 void frmEnvProp::cmdDelete_Click() {
-    DBOpState& db = prog().db;
-    db.DBOpMode.clear();
-    if (!Search_envDB()) {
-        return;
-    }
-    if (db.EnvFoundInDB == FlagFalse) {
-        db.DBOpMode = QStringLiteral("DELETE SIM");
-        showDatabaseDialog(qb::form<frmDbOpEnv>());
-        return;
-    }
-    if (!CompareFields()) {
-        return;
-    }
-    if (db.SameAsDB == FlagTrue) {
-        db.DBOpMode = QStringLiteral("DELETE_DB");
-        showDatabaseDialog(qb::form<frmDbOpEnv>());
-    } else {
-        db.DBOpMode = QStringLiteral("DELETE");
-        showDatabaseDialog(qb::form<frmEnvDbMessage>());
-    }
-}
-
-bool frmEnvProp::Search_envDB() {
-    prog().db.EnvFoundInDB = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    bool found = false;
-    const qb::DbStatus status =
-        qb::searchName(dbEnvData, prog().db.EnvDBPath, EnvTable, cboEnvName.Text(), found);
-    qb::setMousePointer(qb::MousePointer::Default);
-    if (!status.ok()) {
-        reportEnvDatabaseFault(status);
-        return false;
-    }
-    prog().db.EnvFoundInDB = found ? FlagTrue : FlagFalse;
-    return true;
-}
-
-bool frmEnvProp::CompareFields() {
-    prog().db.SameAsDB = FlagTrue;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    bool same = false;
-    const qb::DbStatus status = qb::sameValues(dbEnvData, envValueFields(*this), same);
-    qb::setMousePointer(qb::MousePointer::Default);
-    if (!status.ok()) {
-        reportEnvDatabaseFault(status);
-        return false;
-    }
-    prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
-    return true;
-}
-
-void frmEnvProp::showDatabaseDialog(qb::Form& dialog) {
-    Label1.setBackColor(qb::titleStripGrey);
-    dialog.ShowModal();
+    m_records.remove();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "EnvPagesForm.h"
+#include "EnvRecords.h"
 
 #include <ComboBox.h>
 #include <CommandButton.h>
 #include <DataControl.h>
+#include <PropertyRecords.h>
 
 // The environment step of the workflow: pick a stored environment or type one, edit its 18
 // values on three tab pages, accept them into the model, or save and delete them in the
@@ -48,8 +50,12 @@ public:
     // Shows the current row of dbEnvData in the 18 boxes, in the table's column order.
     void SetFormValues_EP();
 
+    // The list, the stored rows and the Save and Delete decisions.
+    PropertyRecords& records() { return m_records; }
+
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void cboEnvName_Click();
@@ -63,9 +69,7 @@ private:
 
     void CheckFields();
     void AssignValues();
-    // False when the search could not be made (the fault is already reported).
-    bool Search_envDB();
-    bool CompareFields();
-    // Shows a dialog of the database chain over this one, title strip greyed.
-    void showDatabaseDialog(qb::Form& dialog);
+
+    PropertyRecords m_records{envRecords(),
+                              {*this, Label1, cboEnvName, dbEnvData, envValueFields(*this)}};
 };

@@ -3,7 +3,6 @@
 #include "frmEnvProp.h"
 
 #include <FieldTable.h>
-#include <ModalSeam.h>
 #include <MousePointer.h>
 #include <ProgramState.h>
 #include <WindowRegistry.h>
@@ -66,18 +65,8 @@ void frmNewEnv::CheckFields() {
 }
 
 void frmNewEnv::cmdEP_OK_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    prog().ui.InputError = FlagFalse;
-    CheckFields();
-    if (prog().ui.InputError == FlagFalse) {
-        qb::form<frmEnvProp>().Label1.setBackColor(qb::titleStripColour);
-        UpdateEnvProp();
-        Unload();
-        const MessageTexts& msg = prog().msg;
-        const int answer = qb::MsgBox(msg.MsgAddEnv, msg.MsgStyle.toInt(), msg.TitleSaveEnv);
-        prog().ui.MsgAnswer = QString::number(answer);
-    }
-    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmEnvProp>().records().acceptNew(
+        *this, [this] { CheckFields(); }, [this] { UpdateEnvProp(); });
 }
 
 void frmNewEnv::UpdateEnvProp() {
@@ -87,9 +76,7 @@ void frmNewEnv::UpdateEnvProp() {
 }
 
 void frmNewEnv::cmdEnvParmCanc_Click() {
-    qb::form<frmEnvProp>().Label1.setBackColor(qb::titleStripColour);
-    Unload();
-    qb::setMousePointer(qb::MousePointer::Default);
+    qb::form<frmEnvProp>().records().cancelNew(*this);
 }
 
 void frmNewEnv::cmdEP_Help_Click() {

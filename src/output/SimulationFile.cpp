@@ -30,20 +30,28 @@ QString cell(const QString& text) {
     return text;
 }
 
+// A text the user typed or a shared database holds, as one cell. One that begins like a
+// formula gets a leading apostrophe, so that a spreadsheet shows it instead of running it.
+QString userCell(const QString& text) {
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    const bool formula = !text.isEmpty() && formulaStart.contains(text.front());
+    return cell(formula ? QLatin1Char('\'') + text : text);
+}
+
 void addHeader(QStringList& out, const SimulationState& s, const ProgramState& p,
                const qb::DateTimeTexts& saved) {
     out << QStringLiteral("Quellbed Model");
     out << cell(p.info.VersionText);
     out << QString();
-    out << "Simulation ID:," + cell(s.identity.SimulationID);
+    out << "Simulation ID:," + userCell(s.identity.SimulationID);
     if (!s.identity.SimComments.isEmpty()) {
-        out << "Addition Description/Comments:," + cell(s.identity.SimComments);
+        out << "Addition Description/Comments:," + userCell(s.identity.SimComments);
         out << QString();
     }
     out << "Date:," + saved.date + ",Time:," + saved.time;
     out << QString();
-    out << "CHEMICAL NAME:," + cell(s.chem.ChemName);
-    out << "ENVIRONMENT NAME:," + cell(s.env.EnvName);
+    out << "CHEMICAL NAME:," + userCell(s.chem.ChemName);
+    out << "ENVIRONMENT NAME:," + userCell(s.env.EnvName);
     out << QString() << QString();
 }
 

@@ -13,7 +13,9 @@
 // in the printed report's order, numbers and their units in cells of their own.
 
 // The lines of the file without their line ends: 145, or 143 when there are no comments.
-// A text value holding a comma, a double quote or a line break is quoted, inner quotes doubled.
+// A text value holding a comma, a double quote or a line break is quoted, inner quotes doubled;
+// the identity's and the names' texts that begin with "=", "+", "-", "@", a tab or a carriage
+// return begin with an apostrophe, so that no spreadsheet takes them for a formula.
 QStringList simulationFileLines(const SimulationState& state, const ProgramState& program,
                                 const qb::DateTimeTexts& saved);
 

@@ -66,8 +66,21 @@ struct UiState {
     std::int16_t SimFileNo = 0; // number of the file name Save To File proposes
 };
 
+// The pending database operation, handed from a property dialog along its message and
+// confirmation dialogs. One set of values serves the chemical and the environment side.
+enum class DBOperation {
+    None,
+    Save,                 // stored with other values: Change, Rename or Cancel
+    Delete,               // stored with other values: Database, Simulation or Cancel
+    Add,                  // a new row under the property dialog's name
+    AddRenamed,           // a new row under the name Rename accepted
+    Change,               // the stored row overwritten, name included
+    DeleteFromDatabase,   // the stored row deleted
+    DeleteFromSimulation, // nothing deleted; the property dialog shows the first row again
+};
+
 struct DBOpState {
-    QString DBOpMode; // "", "SAVE", "DELETE", "ADD", "ADD_R", "CHANGE", "DELETE_DB", ...
+    DBOperation DBOpMode = DBOperation::None;
     Flag ChemFoundInDB = FlagFalse;
     Flag EnvFoundInDB = FlagFalse;
     Flag SameAsDB = FlagFalse;

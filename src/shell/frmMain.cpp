@@ -124,7 +124,7 @@ void frmMain::ProgInitialize() {
     ui.SnapshotPending = FlagFalse;
     ui.RestorePending = FlagFalse;
     ui.HelpKey = QString();
-    prog().db.DBOpMode = QString();
+    prog().db.DBOpMode = DBOperation::None;
     ui.SimFileNo = 1;
 
     prog().db.ChemDBPath = qb::programFolder() + QStringLiteral("/DataFile/dbChem_Qubd.db");

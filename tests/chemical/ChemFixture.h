@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiActions.h"
+#include "OperationNames.h"
 #include "ProgramState.h"
 #include "ScriptedSeam.h"
 #include "SimulationState.h"

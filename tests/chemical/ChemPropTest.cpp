@@ -69,7 +69,7 @@ TEST_F(ChemTest, MainWindowStepOkAcceptsTheChemicalAndEnablesTheEnvironmentStep)
     EXPECT_EQ(chem.LKOW, 2.84f);
     EXPECT_EQ(chem.TSH, 17000.0f);
     EXPECT_EQ(sim().env.DEN[1], static_cast<float>((2938.425 / 8.314) / (25.0f + 273.15)));
-    EXPECT_EQ(prog().db.DBOpMode, "");
+    EXPECT_EQ(prog().db.DBOpMode, DBOperation::None);
 }
 
 TEST_F(ChemTest, CancelBeforeAnyOkRestoresTheFirstRowAsLoaded) {

@@ -1,6 +1,7 @@
 #include "SimulationFile.h"
 
 #include "KnownSimulation.h"
+#include "NumberText.h"
 #include "WriteFailures.h"
 
 #include <QDir>
@@ -107,6 +108,80 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Empty", QString(), QStringLiteral("Only comments"),
                                QStringLiteral("\""), QStringLiteral(",")}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.label); });
+
+QList<QStringList> writtenAndReadBack() {
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
+    const qb::Status written = writeSimulationFile(path, knownFileBytes());
+    EXPECT_TRUE(written.ok()) << written.errorText().toStdString();
+    return readWithPythonCsv(path);
+}
+
+struct GuardCase {
+    const char* label;
+    QString typed;
+    QString written; // the cell as a spreadsheet reads it
+};
+
+class SimulationFileFormulaGuard : public ::testing::TestWithParam<GuardCase> {};
+
+// Every text from the user or a database that begins like a formula gets an apostrophe in
+// front, in the identity, the comments and both names; every other cell stays as it was.
+TEST_P(SimulationFileFormulaGuard, ATextBeginningLikeAFormulaIsWrittenWithAnApostrophe) {
+    KnownSimulation known;
+    const GuardCase& c = GetParam();
+    sim().identity.SimulationID = c.typed;
+    sim().identity.SimComments = c.typed;
+    sim().chem.ChemName = c.typed;
+    sim().env.EnvName = c.typed;
+    QList<QStringList> expected;
+    for (const QString& line : goldenFileLines()) {
+        expected.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
+    }
+    for (const int line : {3, 4, 8, 9}) {
+        expected[line][1] = c.written;
+    }
+    const QList<QStringList> records = writtenAndReadBack();
+    ASSERT_EQ(records.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(records[i], expected[i]) << "line " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SimulationFileFormulaGuard,
+    ::testing::Values(GuardCase{"Equals", QStringLiteral("=1+1"), QStringLiteral("'=1+1")},
+                      GuardCase{"Plus", QStringLiteral("+41 61"), QStringLiteral("'+41 61")},
+                      GuardCase{"Minus", QStringLiteral("-2+3"), QStringLiteral("'-2+3")},
+                      GuardCase{"At", QStringLiteral("@SUM(A1)"), QStringLiteral("'@SUM(A1)")},
+                      GuardCase{"Tab", QStringLiteral("\t=1"), QStringLiteral("'\t=1")},
+                      GuardCase{"CarriageReturn", QStringLiteral("\r=1"), QStringLiteral("'\r=1")},
+                      GuardCase{"Inside", QStringLiteral("Lake=1"), QStringLiteral("Lake=1")},
+                      GuardCase{"Apostrophe", QStringLiteral("'=1"), QStringLiteral("'=1")}),
+    [](const ::testing::TestParamInfo<GuardCase>& param) {
+        return std::string(param.param.label);
+    });
+
+// Opened in a spreadsheet, the saved simulation runs nothing: a cell that begins with "=",
+// "+", "-" or "@" is a number or the file's own "-".
+TEST(SimulationFile, AFormulaAsIdentifierOrChemicalNameBeginsNoTextCell) {
+    KnownSimulation known;
+    sim().identity.SimulationID = QStringLiteral("=1+1");
+    sim().chem.ChemName = QStringLiteral("@SUM(A1)");
+    const QList<QStringList> records = writtenAndReadBack();
+    ASSERT_EQ(records.size(), 145);
+    EXPECT_EQ(records[3], QStringList({"Simulation ID:", "'=1+1"}));
+    EXPECT_EQ(records[8], QStringList({"CHEMICAL NAME:", "'@SUM(A1)"}));
+    for (qsizetype line = 0; line < records.size(); ++line) {
+        for (const QString& text : records[line]) {
+            if (!text.isEmpty() && QStringLiteral("=+-@").contains(text.front())) {
+                EXPECT_TRUE(qb::isNumeric(text) || text == QLatin1String("-"))
+                    << "line " << line + 1 << ": " << text.toStdString();
+            }
+        }
+    }
+}
 
 TEST(SimulationFileWrite, ReplacesAnExistingFileWithOnlyTheNewContent) {
     QTemporaryDir folder;

@@ -152,7 +152,7 @@ TEST_F(ShellTest, ProgInitializeGivesTheStartValues) {
     const ProgramState& p = prog();
     EXPECT_EQ(p.ui.SimFileNo, 1);
     EXPECT_EQ(p.ui.HelpKey, QString());
-    EXPECT_EQ(p.db.DBOpMode, QString());
+    EXPECT_EQ(p.db.DBOpMode, DBOperation::None);
     EXPECT_EQ(p.ui.SnapshotPending, FlagFalse);
     EXPECT_EQ(p.ui.RestorePending, FlagFalse);
     EXPECT_EQ(p.ui.InputError, FlagFalse);

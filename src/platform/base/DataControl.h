@@ -34,6 +34,8 @@ public:
 
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     void setRecordSource(const QString& table) { m_recordSource = table; }
+    // How long a write waits for another connection's lock, from the next Refresh on.
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     // Opens the database and the table afresh, first row current. Drops a pending AddNew/Edit.
     [[nodiscard]] DbStatus Refresh();
@@ -42,6 +44,8 @@ public:
     [[nodiscard]] DbStatus MoveNext();
     // True when there is no current row: past the last row, an empty or unopened table.
     bool isEOF() const { return !m_row.has_value(); }
+    // The table's columns in their order, as the last successful Refresh found them.
+    const QStringList& columnNames() const { return m_columns; }
 
     [[nodiscard]] DbStatus field(int index, FieldValue& value) const;
     [[nodiscard]] DbStatus field(const QString& column, FieldValue& value) const;

@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 
+#include <cmath>
+
 namespace qb {
 
 QString FieldBox::text() const {
@@ -16,20 +18,24 @@ void FieldBox::setText(const QString& text) const {
     }
 }
 
+QWidget& FieldBox::widget() const {
+    return m_box ? static_cast<QWidget&>(*m_box) : static_cast<QWidget&>(*m_label);
+}
+
 DbStatus openTable(DataControl& data, const QString& path, const QString& table) {
     data.setDatabaseName(path);
     data.setRecordSource(table);
     return data.Refresh();
 }
 
-DbStatus readNames(DataControl& data, QStringList& names) {
+DbStatus readNames(DataControl& data, const QString& nameColumn, QStringList& names) {
     names.clear();
     if (DbStatus moved = data.MoveFirst(); !moved.ok()) {
         return moved;
     }
     while (!data.isEOF()) {
         FieldValue name;
-        if (DbStatus read = data.field(0, name); !read.ok()) {
+        if (DbStatus read = data.field(nameColumn, name); !read.ok()) {
             return read;
         }
         names.append(name.kind == FieldValue::Kind::Number ? doubleText(name.number) : name.text);
@@ -59,15 +65,40 @@ DbStatus valueText(const DataControl& data, const QString& column, QString& text
         QStringLiteral("The stored row has no value in column %1.").arg(column));
 }
 
-DbStatus showRow(const DataControl& data, const FieldTable& fields) {
-    for (const FieldColumn& field : fields) {
-        QString text;
-        if (DbStatus read = valueText(data, field.column, text); !read.ok()) {
-            return read;
-        }
-        field.box.setText(text);
+std::optional<double> storedNumber(const DataControl& data, const QString& column) {
+    FieldValue value;
+    if (!data.field(column, value).ok()) {
+        return std::nullopt;
     }
-    return DbStatus::success();
+    double number = value.number;
+    if (value.kind == FieldValue::Kind::Text) {
+        const NumberReading reading = readNumber(value.text);
+        if (!reading.ok()) {
+            return std::nullopt;
+        }
+        number = reading.value;
+    } else if (value.kind == FieldValue::Kind::Null) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+QStringList showRow(const DataControl& data, const FieldTable& fields) {
+    QStringList unusable;
+    if (data.isEOF()) {
+        return unusable;
+    }
+    for (const FieldColumn& field : fields) {
+        const std::optional<double> number = storedNumber(data, field.column);
+        field.box.setText(number ? doubleText(*number) : QString());
+        if (!number) {
+            unusable.append(field.column);
+        }
+    }
+    return unusable;
 }
 
 void copyFields(const FieldTable& from, const FieldTable& to) {
@@ -91,16 +122,13 @@ DbStatus searchName(DataControl& data, const QString& path, const QString& table
 
 DbStatus sameValues(const DataControl& data, const FieldTable& fields, bool& same) {
     same = true;
+    if (data.isEOF()) {
+        return DbStatus::failure(QStringLiteral("No current record."));
+    }
     for (const FieldColumn& field : fields) {
-        FieldValue stored;
-        if (DbStatus read = data.field(field.column, stored); !read.ok()) {
-            return read;
-        }
-        if (stored.kind != FieldValue::Kind::Number) {
-            return DbStatus::failure(
-                QStringLiteral("The stored value in column %1 is not a number.").arg(field.column));
-        }
-        if (leadingNumber(field.box.text()) != stored.number) {
+        const std::optional<double> stored = storedNumber(data, field.column);
+        const QString typed = field.box.text();
+        if (stored ? leadingNumber(typed) != *stored : !typed.isEmpty()) {
             same = false;
             return DbStatus::success();
         }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace qb {
@@ -20,13 +21,14 @@ namespace qb {
 // and that one table drives every copy and comparison:
 //
 //     DbStatus s = openTable(data, path, "Chemicals");  // first row current
-//     s = showRow(data, fields);                        // current row -> boxes
+//     QStringList unreadable = showRow(data, fields);   // current row -> boxes
 //     copyFields(otherWindowsFields, fields);           // boxes -> boxes, matched by column
 //     s = searchName(data, path, "Chemicals", name, found); // found row current
 //     s = sameValues(data, fields, same);               // boxes == found row, as numbers
 //     s = writeRow(data, RowWrite::Change, "ChemName", name, fields); // one transaction
 //
-// The name is always the table's first column. Texts, captions and orders stay the windows'.
+// The searches take the name from the table's first column. Texts, captions and orders stay
+// the windows'.
 
 // A field that carries one value as text: a text box, or a label that shows a value.
 class FieldBox {
@@ -37,6 +39,7 @@ public:
     QString text() const;
     // A text box's Change runs as for any write.
     void setText(const QString& text) const;
+    QWidget& widget() const;
 
 private:
     TextBox* m_box = nullptr;
@@ -53,17 +56,23 @@ using FieldTable = std::vector<FieldColumn>;
 // Points the data control at the table of the database file and opens it, first row current.
 [[nodiscard]] DbStatus openTable(DataControl& data, const QString& path, const QString& table);
 
-// The first column of every row, from the first row in table order (duplicates kept; a row
-// without a name gives an empty entry). Afterwards no row is current.
-[[nodiscard]] DbStatus readNames(DataControl& data, QStringList& names);
+// The name column of every row, from the first row in table order (duplicates kept; a row
+// without a name gives an empty entry). On a failure `names` holds the names read so far.
+// Afterwards no row is current.
+[[nodiscard]] DbStatus readNames(DataControl& data, const QString& nameColumn, QStringList& names);
 
 // The text form of a stored value: a number as its shortest 8-byte text, a text as it stands.
 // A row without a value in the column fails.
 [[nodiscard]] DbStatus valueText(const DataControl& data, const QString& column, QString& text);
 
-// The current row's values into the boxes, in table order; a failing column ends it there and
-// the boxes from it on keep their texts.
-[[nodiscard]] DbStatus showRow(const DataControl& data, const FieldTable& fields);
+// The number the current row holds in the column: a number, or a text that reads wholly as a
+// finite one. None for an empty value, any other text, no current row or no such column.
+std::optional<double> storedNumber(const DataControl& data, const QString& column);
+
+// The current row's values into the boxes as the texts of their stored numbers; a box whose
+// column has no usable number is emptied. Returns those columns, in table order. Without a
+// current row no box changes.
+QStringList showRow(const DataControl& data, const FieldTable& fields);
 
 // Each box of `to` takes the text of the box of `from` that holds the same column, unchanged.
 void copyFields(const FieldTable& from, const FieldTable& to);
@@ -74,7 +83,8 @@ void copyFields(const FieldTable& from, const FieldTable& to);
                                   const QString& name, bool& found);
 
 // Whether every box, read as a number (a text not beginning with one reads as 0), equals the
-// current row's value exactly, in table order. A row value that is no number fails.
+// current row's value exactly, in table order. A stored value without a usable number equals
+// only an empty box, which is how the dialogs show it.
 [[nodiscard]] DbStatus sameValues(const DataControl& data, const FieldTable& fields, bool& same);
 
 enum class RowWrite {

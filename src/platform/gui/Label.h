@@ -28,9 +28,18 @@ public:
     void setMiddle(bool middle);
     void setTransparent(bool transparent);
     bool Transparent() const { return !autoFillBackground(); }
+    // A word longer than the label's width breaks where it must instead of running past the
+    // side, so that a long name shows whole on as many lines as it needs.
+    void setBreakLongWords(bool breakLongWords);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showCaption();
+
     QString m_caption;
+    bool m_breakLongWords = false;
 };
 
 // The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.

@@ -56,7 +56,7 @@ Shown plain(Stage stage) {
 
 // A window that reads the database operation or the help page at its load.
 template <class W>
-Shown inMode(const QString& mode) {
+Shown inMode(DBOperation mode) {
     return {Stage::Started, [mode]() -> qb::Form& {
                 prog().db.DBOpMode = mode;
                 return qb::form<W>();
@@ -83,17 +83,17 @@ const std::map<QString, Shown>& windows() {
         {QStringLiteral("frmCalcs"), plain<frmCalcs>(Stage::Started)},
         {QStringLiteral("frmChemProp"), plain<frmChemProp>(Stage::Started)},
         {QStringLiteral("frmNewChem"), plain<frmNewChem>(Stage::Started)},
-        {QStringLiteral("frmDBMessageSave"), inMode<frmDBMessage>(QStringLiteral("SAVE"))},
-        {QStringLiteral("frmDBMessageDelete"), inMode<frmDBMessage>(QStringLiteral("DELETE"))},
-        {QStringLiteral("frmDatabaseOp"), inMode<frmDatabaseOp>(QStringLiteral("CHANGE"))},
-        {QStringLiteral("frmDatabaseOpDelete"), inMode<frmDatabaseOp>(QStringLiteral("DELETE_DB"))},
+        {QStringLiteral("frmDBMessageSave"), inMode<frmDBMessage>(DBOperation::Save)},
+        {QStringLiteral("frmDBMessageDelete"), inMode<frmDBMessage>(DBOperation::Delete)},
+        {QStringLiteral("frmDatabaseOp"), inMode<frmDatabaseOp>(DBOperation::Change)},
+        {QStringLiteral("frmDatabaseOpDelete"),
+         inMode<frmDatabaseOp>(DBOperation::DeleteFromDatabase)},
         {QStringLiteral("frmEnvProp"), plain<frmEnvProp>(Stage::Started)},
         {QStringLiteral("frmNewEnv"), plain<frmNewEnv>(Stage::Started)},
-        {QStringLiteral("frmEnvDbMessageSave"), inMode<frmEnvDbMessage>(QStringLiteral("SAVE"))},
-        {QStringLiteral("frmEnvDbMessageDelete"),
-         inMode<frmEnvDbMessage>(QStringLiteral("DELETE"))},
-        {QStringLiteral("frmDbOpEnv"), inMode<frmDbOpEnv>(QStringLiteral("CHANGE"))},
-        {QStringLiteral("frmDbOpEnvDelete"), inMode<frmDbOpEnv>(QStringLiteral("DELETE_DB"))},
+        {QStringLiteral("frmEnvDbMessageSave"), inMode<frmEnvDbMessage>(DBOperation::Save)},
+        {QStringLiteral("frmEnvDbMessageDelete"), inMode<frmEnvDbMessage>(DBOperation::Delete)},
+        {QStringLiteral("frmDbOpEnv"), inMode<frmDbOpEnv>(DBOperation::Change)},
+        {QStringLiteral("frmDbOpEnvDelete"), inMode<frmDbOpEnv>(DBOperation::DeleteFromDatabase)},
         {QStringLiteral("frmChemParm"), plain<frmChemParm>(Stage::Computed)},
         {QStringLiteral("frmEnvParm"), plain<frmEnvParm>(Stage::Computed)},
         {QStringLiteral("frmResults"), plain<frmResults>(Stage::Computed)},

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <FieldTable.h>
+#include <RecordSide.h>
 
-#include <QString>
-
-// Where the chemicals are stored and which box of a chemical window holds which column.
-inline const QString ChemTable = QStringLiteral("Chemicals");
-inline const QString ChemNameColumn = QStringLiteral("ChemName");
+// The chemical side of the record dialogs: table Chemicals, the chemical windows and their
+// texts.
+const RecordSide& chemRecords();
 
 // The seven value boxes in the order of every copy and comparison. The property dialog and
 // the new-chemical dialog name their boxes alike.

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <FieldTable.h>
+#include <RecordSide.h>
 
-#include <QString>
-
-// Where the environments are stored and which box of an environment window holds which column.
-inline const QString EnvTable = QStringLiteral("Env");
-inline const QString EnvNameColumn = QStringLiteral("EnvName");
+// The environment side of the record dialogs: table Env, the environment windows and their
+// texts.
+const RecordSide& envRecords();
 
 // The 18 value boxes in the table's column order, the order of every read, comparison and
 // write of a row. The property dialog and the new-environment dialog name their boxes alike.

@@ -1,0 +1,217 @@
+#include "PropertyRecords.h"
+
+#include "RecordFault.h"
+#include "RecordTable.h"
+
+#include <ModalSeam.h>
+#include <MousePointer.h>
+
+#include <utility>
+
+PropertyRecords::PropertyRecords(const RecordSide& side, Controls controls)
+    : m_side(side), m_controls(std::move(controls)) {}
+
+void PropertyRecords::loadList() {
+    qb::DataControl& data = m_controls.data;
+    QStringList names;
+    qb::DbStatus read = openRecords(m_side, data);
+    if (read.ok()) {
+        read = qb::readNames(data, m_side.nameColumn, names);
+    }
+    // Nothing of a table that cannot be read wholly is shown, as if its records were good.
+    if (!read.ok()) {
+        closeRecords(data);
+        showBox(unreadablePrompt(m_side, read));
+        return;
+    }
+    for (const QString& name : names) {
+        m_controls.name.AddItem(name);
+    }
+    m_controls.name.setText(names.value(0));
+    (void)data.MoveFirst();
+}
+
+void PropertyRecords::showRow() {
+    const qb::DataControl& data = m_controls.data;
+    const QStringList unusable = qb::showRow(data, m_controls.values);
+    if (!unusable.isEmpty()) {
+        QString name;
+        (void)qb::valueText(data, m_side.nameColumn, name);
+        showBox(unusablePrompt(m_side, name, unusable));
+    }
+}
+
+void PropertyRecords::pick(const std::function<void()>& setFormValues) {
+    if (m_controls.name.Text().isEmpty()) {
+        return;
+    }
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::DataControl& data = m_controls.data;
+    data.setDatabaseName(prog().db.*m_side.path);
+    data.setRecordSource(m_side.table);
+    // A name no longer stored leaves no row current, and the boxes keep their texts.
+    bool found = false;
+    (void)data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
+    setFormValues();
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void PropertyRecords::showBox(const QString& prompt) {
+    if (m_controls.form.isVisible()) {
+        showDatabaseBox(m_side, prompt);
+    } else {
+        m_pendingBox = prompt;
+    }
+}
+
+void PropertyRecords::showPendingBox() {
+    if (!m_pendingBox.isEmpty()) {
+        showDatabaseBox(m_side, std::exchange(m_pendingBox, QString()));
+    }
+}
+
+void PropertyRecords::save(const std::function<void()>& checkFields) {
+    prog().ui.InputError = FlagFalse;
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    checkFields();
+    if (prog().ui.InputError == FlagFalse) {
+        prog().db.DBOpMode = DBOperation::None;
+        decideSave();
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void PropertyRecords::decideSave() {
+    DBOpState& db = prog().db;
+    bool found = false;
+    bool same = false;
+    if (!search(m_controls.name.Text(), found)) {
+        return;
+    }
+    if (!found) {
+        db.DBOpMode = DBOperation::Add;
+        showChainDialog(m_side.confirmationDialog());
+    } else if (compare(same)) {
+        if (same) {
+            const MessageTexts& msg = prog().msg;
+            const int answer =
+                qb::MsgBox(msg.*m_side.existsPrompt, msg.MsgStyle.toInt(), msg.*m_side.existsTitle);
+            prog().ui.MsgAnswer = QString::number(answer);
+            db.DBOpMode = DBOperation::None;
+        } else {
+            db.DBOpMode = DBOperation::Save;
+            showChainDialog(m_side.messageDialog());
+        }
+    }
+}
+
+void PropertyRecords::remove() {
+    DBOpState& db = prog().db;
+    db.DBOpMode = DBOperation::None;
+    bool found = false;
+    bool same = false;
+    if (!search(m_controls.name.Text(), found)) {
+        return;
+    }
+    if (!found) {
+        db.DBOpMode = DBOperation::DeleteFromSimulation;
+        showChainDialog(m_side.confirmationDialog());
+    } else if (compare(same)) {
+        db.DBOpMode = same ? DBOperation::DeleteFromDatabase : DBOperation::Delete;
+        showChainDialog(same ? m_side.confirmationDialog() : m_side.messageDialog());
+    }
+}
+
+bool PropertyRecords::search(const QString& name, bool& found) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    const qb::DbStatus searched = searchRecords(m_side, m_controls.data, name, found);
+    prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
+    qb::setMousePointer(qb::MousePointer::Default);
+    if (!searched.ok()) {
+        reportDatabaseFault(m_side, searched);
+        return false;
+    }
+    return true;
+}
+
+bool PropertyRecords::compare(bool& same) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    const qb::DbStatus compared = qb::sameValues(m_controls.data, m_controls.values, same);
+    prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
+    qb::setMousePointer(qb::MousePointer::Default);
+    if (!compared.ok()) {
+        reportDatabaseFault(m_side, compared);
+        return false;
+    }
+    return true;
+}
+
+// A dialog whose Load has already ended the chain (its stored row could not be read) is
+// not shown.
+void PropertyRecords::showChainDialog(qb::Form& dialog) {
+    if (dialog.isUnloaded()) {
+        return;
+    }
+    m_controls.titleStrip.setBackColor(qb::titleStripGrey);
+    dialog.ShowModal();
+}
+
+void PropertyRecords::refill(const QString& shownName) {
+    qb::DataControl& data = m_controls.data;
+    m_controls.name.Clear();
+    // From here on a failing step is passed over: the list stays as far as it was read.
+    QStringList names;
+    if (openRecords(m_side, data).ok()) {
+        (void)qb::readNames(data, m_side.nameColumn, names);
+    }
+    for (const QString& name : names) {
+        m_controls.name.AddItem(name);
+    }
+    (void)data.MoveFirst();
+    const DBOperation mode = prog().db.DBOpMode;
+    if (mode == DBOperation::Add || mode == DBOperation::AddRenamed ||
+        mode == DBOperation::Change) {
+        bool found = false;
+        (void)data.findName(shownName, qb::NameMatch::Exact, found);
+    }
+    if (!data.isEOF()) {
+        QString name;
+        (void)qb::valueText(data, m_side.nameColumn, name);
+        m_controls.name.setText(name);
+        showRow();
+    }
+}
+
+void PropertyRecords::cancel(void (*snapshot)(), const qb::Image& checkMark,
+                             qb::CommandButton& nextStep) {
+    prog().ui.RestorePending = FlagTrue;
+    snapshot();
+    prog().db.DBOpMode = DBOperation::None;
+    m_controls.form.Hide();
+    if (checkMark.Visible()) {
+        nextStep.SetFocus();
+    }
+}
+
+void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
+                                const std::function<void()>& copyInto) {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    prog().ui.InputError = FlagFalse;
+    checkFields();
+    if (prog().ui.InputError == FlagFalse) {
+        m_controls.titleStrip.setBackColor(qb::titleStripColour);
+        copyInto();
+        dialog.Unload();
+        const MessageTexts& msg = prog().msg;
+        const int answer = qb::MsgBox(msg.*m_side.newRecordPrompt, msg.MsgStyle.toInt(),
+                                      msg.*m_side.newRecordTitle);
+        prog().ui.MsgAnswer = QString::number(answer);
+    }
+    qb::setMousePointer(qb::MousePointer::Default);
+}
+
+void PropertyRecords::cancelNew(qb::Form& dialog) {
+    m_controls.titleStrip.setBackColor(qb::titleStripColour);
+    dialog.Unload();
+    qb::setMousePointer(qb::MousePointer::Default);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RecordSide.h"
+
+#include <ComboBox.h>
+#include <CommandButton.h>
+#include <DataControl.h>
+#include <FieldTable.h>
+#include <Form.h>
+#include <Image.h>
+#include <Label.h>
+
+#include <QString>
+#include <functional>
+
+// The records of a property dialog: its name list and stored rows, and the Save and Delete
+// decisions that start the chain of database dialogs. The dialog keeps one as a member over
+// its own controls; the message and confirmation dialogs reach the dialog through it.
+class PropertyRecords {
+public:
+    struct Controls {
+        qb::Form& form;
+        qb::Label& titleStrip;
+        qb::ComboBox& name;
+        qb::DataControl& data;
+        qb::FieldTable values;
+    };
+
+    PropertyRecords(const RecordSide& side, Controls controls);
+    PropertyRecords(const PropertyRecords&) = delete;
+    PropertyRecords& operator=(const PropertyRecords&) = delete;
+
+    const Controls& controls() const { return m_controls; }
+
+    // Load: every stored name into the list, the first one into the name box, the first row
+    // current. A table that cannot be read is reported and leaves the list empty.
+    void loadList();
+    // The current row into the value boxes; a value that is no usable number empties its box
+    // and is reported with the others of the row. Without a current row nothing changes.
+    void showRow();
+    // The name picked from the list: its row becomes current and setFormValues shows it.
+    void pick(const std::function<void()>& setFormValues);
+    // A box of Load comes once the dialog is up, over it (the dialog's Activate).
+    void showPendingBox();
+
+    // Save: when checkFields accepts the dialog, the decision by a search and a comparison.
+    void save(const std::function<void()>& checkFields);
+    // Delete: the decision without validation.
+    void remove();
+    // The name search of the decisions and of Rename, with the hourglass; the found row is
+    // current. False when it could not be made: the fault is reported and the chain ended.
+    bool search(const QString& name, bool& found);
+
+    // After a confirmed operation: the list anew and a stored row shown, the row of
+    // `shownName` after an addition or a change, else the first.
+    void refill(const QString& shownName);
+
+    // Cancel: the snapshot written back, nothing pending, the dialog hidden; the focus goes to
+    // the next step when the check mark says this one was confirmed before.
+    void cancel(void (*snapshot)(), const qb::Image& checkMark, qb::CommandButton& nextStep);
+
+    // OK of the new-record dialog: when checkFields accepts it, copyInto puts its name and
+    // values into this dialog as typed, it goes, and a box says that only Save stores them.
+    void acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
+                   const std::function<void()>& copyInto);
+    // Cancel of the new-record dialog: it goes, and this dialog keeps its fields.
+    void cancelNew(qb::Form& dialog);
+
+private:
+    void decideSave();
+    bool compare(bool& same);
+    void showChainDialog(qb::Form& dialog);
+    void showBox(const QString& prompt);
+
+    const RecordSide& m_side;
+    Controls m_controls;
+    QString m_pendingBox;
+};

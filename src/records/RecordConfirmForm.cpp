@@ -1,0 +1,220 @@
+#include "RecordConfirmForm.h"
+
+#include "PropertyRecords.h"
+#include "RecordFault.h"
+#include "RecordTable.h"
+
+#include <MousePointer.h>
+#include <NumberText.h>
+#include <WindowRegistry.h>
+#include <frmHelpLarge.h>
+
+#include <QFontMetrics>
+
+namespace {
+
+// A value as the program holds it: the text of its 4-byte float. What is not such a number
+// (a box the simulation-only deletion did not validate) stays as it stands.
+QString programText(double value, const QString& otherwise) {
+    const std::optional<float> stored = qb::roundToFloat(value);
+    return stored ? qb::floatText(*stored) : otherwise;
+}
+
+QString programText(const QString& typed) {
+    const qb::NumberReading reading = qb::readNumber(typed);
+    return reading.ok() ? programText(reading.value, typed) : typed;
+}
+
+} // namespace
+
+RecordConfirmForm::RecordConfirmForm(const QString& name, qb::FormStyle style, int clientWidthTwips,
+                                     int clientHeightTwips, const RecordSide& side)
+    : qb::Form(name, style, clientWidthTwips, clientHeightTwips), m_side(side) {}
+
+void RecordConfirmForm::attach(const Controls& controls) {
+    m_controls = std::make_unique<Controls>(controls);
+    const Controls& c = *m_controls;
+    qb::makeTitleStrip(c.titleStrip);
+    c.name.setBreakLongWords(true);
+    for (qb::CommandButton* button : {&c.cmdDB_OK, &c.cmdDB_Canc, &c.cmdDB_Help}) {
+        button->setBold(true);
+    }
+    connect(&c.cmdDB_OK, &qb::CommandButton::Click, this, &RecordConfirmForm::cmdDB_OK_Click);
+    connect(&c.cmdDB_Canc, &qb::CommandButton::Click, this, &RecordConfirmForm::cmdDB_Canc_Click);
+    connect(&c.cmdDB_Help, &qb::CommandButton::Click, this, &RecordConfirmForm::cmdDB_Help_Click);
+}
+
+bool RecordConfirmForm::FormSettings() {
+    const Controls& c = *m_controls;
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    const DBOperation mode = prog().db.DBOpMode;
+    const ConfirmTexts& texts =
+        mode == DBOperation::Add || mode == DBOperation::AddRenamed ? m_side.add
+        : mode == DBOperation::Change                               ? m_side.change
+        : mode == DBOperation::DeleteFromDatabase                   ? m_side.deleteFromDatabase
+                                                                    : m_side.deleteFromSimulation;
+    c.titleStrip.setCaption(texts.title);
+    c.message.setCaption(texts.message);
+    c.instruction.setCaption(texts.instruction);
+    c.cmdDB_OK.setCaption(texts.action);
+    c.name.setCaption(mode == DBOperation::AddRenamed ? prog().db.*m_side.newName
+                                                      : m_side.properties().controls().name.Text());
+    qb::DbStatus shown = qb::DbStatus::success();
+    if (mode == DBOperation::DeleteFromDatabase) {
+        shown = SetFrames_DEL();
+    } else {
+        SetFrames();
+    }
+    showTextsWhole();
+    qb::setMousePointer(qb::MousePointer::Default);
+    if (!shown.ok()) {
+        reportDatabaseFault(m_side, shown);
+        return false;
+    }
+    return true;
+}
+
+// The values that will be stored, from the property dialog's boxes.
+void RecordConfirmForm::SetFrames() {
+    for (const qb::FieldColumn& label : m_controls->values) {
+        for (const qb::FieldColumn& box : m_side.properties().controls().values) {
+            if (box.column == label.column) {
+                label.box.setText(programText(box.box.text()));
+            }
+        }
+    }
+}
+
+// The stored values of the row to delete, which may differ from the property dialog's; a
+// value that is no usable number shows empty, and the row can still be deleted.
+qb::DbStatus RecordConfirmForm::SetFrames_DEL() {
+    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+        return found;
+    }
+    const qb::DataControl& table = m_side.properties().controls().data;
+    for (const qb::FieldColumn& label : m_controls->values) {
+        const std::optional<double> stored = qb::storedNumber(table, label.column);
+        label.box.setText(stored ? programText(*stored, qb::doubleText(*stored)) : QString());
+    }
+    return qb::DbStatus::success();
+}
+
+qb::DbStatus RecordConfirmForm::findShownRecord() {
+    const QString name = m_controls->name.Caption();
+    bool found = false;
+    qb::DbStatus searched = searchRecords(m_side, m_side.properties().controls().data, name, found);
+    prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
+    if (searched.ok() && !found) {
+        searched = notStored(m_side, name);
+    }
+    return searched;
+}
+
+qb::DbStatus RecordConfirmForm::AddRecord() {
+    qb::DataControl& table = m_side.properties().controls().data;
+    if (qb::DbStatus opened = openRecords(m_side, table); !opened.ok()) {
+        return opened;
+    }
+    return qb::writeRow(table, qb::RowWrite::Add, m_side.nameColumn, m_controls->name.Caption(),
+                        m_controls->values);
+}
+
+// Only the row the search found is changed, never a row a failed search left current.
+qb::DbStatus RecordConfirmForm::ChangeRecord() {
+    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+        return found;
+    }
+    return qb::writeRow(m_side.properties().controls().data, qb::RowWrite::Change,
+                        m_side.nameColumn, m_controls->name.Caption(), m_controls->values);
+}
+
+qb::DbStatus RecordConfirmForm::DeleteRecord() {
+    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+        return found;
+    }
+    return m_side.properties().controls().data.Delete();
+}
+
+void RecordConfirmForm::cmdDB_OK_Click() {
+    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::DbStatus written = qb::DbStatus::success();
+    switch (prog().db.DBOpMode) {
+    case DBOperation::Add:
+    case DBOperation::AddRenamed:
+        written = AddRecord();
+        break;
+    case DBOperation::Change:
+        written = ChangeRecord();
+        break;
+    case DBOperation::DeleteFromDatabase:
+        written = DeleteRecord();
+        break;
+    default:
+        break; // the simulation-only deletion writes nothing
+    }
+    if (written.ok()) {
+        m_side.properties().refill(m_controls->name.Caption());
+        qb::setMousePointer(qb::MousePointer::Default);
+    } else {
+        // Nothing was written: the property dialog keeps the name, list and fields it had.
+        reportDatabaseFault(m_side, written);
+    }
+    endRecordChain(m_side);
+    Unload();
+}
+
+void RecordConfirmForm::cmdDB_Canc_Click() {
+    endRecordChain(m_side);
+    Unload();
+}
+
+void RecordConfirmForm::cmdDB_Help_Click() {
+    m_controls->titleStrip.setBackColor(qb::titleStripGrey);
+    prog().ui.HelpKey = m_side.confirmationHelpKey;
+    qb::form<frmHelpLarge>().ShowModal();
+}
+
+void RecordConfirmForm::showTextsWhole() {
+    const int lineFlags = Qt::TextWordWrap;
+    for (const qb::FieldColumn& value : m_controls->values) {
+        QWidget& label = value.box.widget();
+        const auto& shown = static_cast<const QLabel&>(label);
+        const int needed = QFontMetrics(label.font())
+                               .boundingRect(QRect(0, 0, 100000, 100000), lineFlags, shown.text())
+                               .width();
+        const int frame = label.width() - label.contentsRect().width();
+        if (needed > label.contentsRect().width()) {
+            label.resize(needed + frame, label.height());
+        }
+    }
+    qb::Label& name = m_controls->name;
+    const int needed =
+        QFontMetrics(name.font())
+            .boundingRect(QRect(0, 0, name.contentsRect().width(), 100000), lineFlags, name.text())
+            .height();
+    const int extra = needed - name.contentsRect().height();
+    if (extra > 0) {
+        growDown(name, extra);
+    }
+}
+
+// The control grows by `extraPixels`; what lies below it in each of its containers moves
+// down, each container grows, and the window grows, keeping its middle where it was.
+void RecordConfirmForm::growDown(QWidget& grown, int extraPixels) {
+    for (QWidget* widget = &grown; widget != this; widget = widget->parentWidget()) {
+        const int bottom = widget->y() + widget->height();
+        widget->resize(widget->width(), widget->height() + extraPixels);
+        for (QObject* child : widget->parentWidget()->children()) {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (sibling != nullptr && sibling != widget && sibling->y() >= bottom) {
+                sibling->move(sibling->x(), sibling->y() + extraPixels);
+            }
+        }
+    }
+    if (style() == qb::FormStyle::Dialog) {
+        setFixedHeight(height() + extraPixels);
+    } else {
+        resize(width(), height() + extraPixels);
+    }
+    move(x(), y() - extraPixels / 2);
+}

@@ -1,0 +1,51 @@
+#include "RecordFault.h"
+
+#include "PropertyRecords.h"
+
+#include <ModalSeam.h>
+#include <MousePointer.h>
+
+#include <QDir>
+
+void showDatabaseBox(const RecordSide& side, const QString& prompt) {
+    const int answer = qb::MsgBox(prompt, prog().msg.MsgStyle.toInt(), side.databaseTitle);
+    prog().ui.MsgAnswer = QString::number(answer);
+}
+
+void reportDatabaseFault(const RecordSide& side, const qb::DbStatus& status) {
+    qb::setMousePointer(qb::MousePointer::Default);
+    showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
+                              .arg(side.databaseName, status.errorText()));
+    endRecordChain(side);
+}
+
+void endRecordChain(const RecordSide& side) {
+    prog().db.DBOpMode = DBOperation::None;
+    prog().db.*side.newName = QString();
+    side.properties().controls().titleStrip.setBackColor(qb::titleStripColour);
+}
+
+qb::DbStatus notStored(const RecordSide& side, const QString& name) {
+    return qb::DbStatus::failure(
+        QStringLiteral("The %1 \"%2\" is no longer stored.").arg(side.recordName, name));
+}
+
+QString unreadablePrompt(const RecordSide& side, const qb::DbStatus& status) {
+    const QString& path = prog().db.*side.path;
+    const QString& reason = status.errorText();
+    // The file is named once, by the reason where that names it.
+    const QString file =
+        reason.contains(path) ? QString() : QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    return QStringLiteral("The %1 cannot be read:\r\n%2%3").arg(side.databaseName, file, reason);
+}
+
+QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns) {
+    QStringList quantities;
+    for (const QString& column : columns) {
+        quantities.append(side.quantityOf(column));
+    }
+    return QStringLiteral("The %1 \"%2\" in the %3 has no usable value for:\r\n%4\r\n%5")
+        .arg(side.recordName, name, side.databaseName, quantities.join(QStringLiteral(", ")),
+             columns.size() == 1 ? QStringLiteral("Its box is left empty.")
+                                 : QStringLiteral("Their boxes are left empty."));
+}

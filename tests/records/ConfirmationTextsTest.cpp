@@ -1,0 +1,122 @@
+#include "RecordFixture.h"
+
+#include <ComboBox.h>
+#include <Label.h>
+#include <ModalSeam.h>
+#include <ProgramState.h>
+
+#include <QFontMetrics>
+
+using namespace qb;
+using namespace qb::testing;
+
+namespace {
+
+// The space a label's text takes in its container, wrapped at the label's width and aligned
+// as it is drawn.
+QRect textArea(const Label& label) {
+    return QFontMetrics(label.font())
+        .boundingRect(label.contentsRect(), static_cast<int>(label.alignment()) | Qt::TextWordWrap,
+                      label.text())
+        .translated(label.pos());
+}
+
+// What a control beside the label takes of their container: a label its text, else itself.
+QRect taken(const QWidget& control) {
+    const auto* label = qobject_cast<const Label*>(&control);
+    return label != nullptr ? textArea(*label) : control.geometry();
+}
+
+// The label holds its text, which runs into nothing beside it; the label and each container
+// around it lie inside their container, and no container runs into another.
+void expectWhole(const Label& label) {
+    SCOPED_TRACE(label.objectName().toStdString() + ": " + label.text().toStdString());
+    const QRect text = textArea(label);
+    EXPECT_LE(text.width(), label.contentsRect().width()) << "cut at the side";
+    EXPECT_LE(text.height(), label.contentsRect().height()) << "cut at the bottom";
+    for (const QWidget* inner = &label; !inner->isWindow(); inner = inner->parentWidget()) {
+        const QWidget& container = *inner->parentWidget();
+        EXPECT_TRUE(container.rect().contains(inner->geometry()))
+            << inner->objectName().toStdString() << " runs out of "
+            << container.objectName().toStdString();
+        const QRect own = inner == &label ? text : inner->geometry();
+        // The pages of a tab control lie over each other, one shown at a time.
+        if (!inner->isVisibleTo(&container)) {
+            continue;
+        }
+        for (const QObject* child : container.children()) {
+            const auto* other = qobject_cast<const QWidget*>(child);
+            if (other != nullptr && other != inner && other->isVisibleTo(&container) &&
+                !other->objectName().isEmpty()) {
+                EXPECT_FALSE(own.intersects(taken(*other)))
+                    << inner->objectName().toStdString() << " runs into "
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+
+using ConfirmationTexts = RecordTest;
+
+// A value shows as the text of the 4-byte float that is stored, on a label made wide enough
+// for it, and a long name on as many whole lines as it needs, the window growing with it.
+TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
+    const QString words =
+        QStringLiteral("Polychlorinated compound of a very long name ").repeated(5);
+    struct Case {
+        const char* what;
+        QString name;
+        bool stored; // deleted from the database, else from the simulation only
+    };
+    const Case cases[] = {
+        {"typed, in words", words.left(200), false},
+        {"typed, one word", QString(200, QLatin1Char('X')), false},
+        {"stored, in words", words.left(200), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        QStringList values;
+        QStringList shown;
+        const QStringList typed{"100000000000", "1e-30", "-1.23456789e-30"};
+        const QStringList asStored{"1E+11", "1E-30", "-1.2345679E-30"};
+        for (size_t i = 0; i < side().columns.size(); ++i) {
+            values.append(typed[qsizetype(i) % typed.size()]);
+            shown.append(asStored[qsizetype(i) % asStored.size()]);
+        }
+        if (c.stored) {
+            QStringList columns{QLatin1Char('"') + side().nameColumn + QLatin1Char('"')};
+            for (const RecordColumn& value : side().columns) {
+                columns.append(QLatin1Char('"') + value.column + QLatin1Char('"'));
+            }
+            execSql(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES ('%3', %4);")
+                        .arg(side().table, columns.join(QLatin1Char(',')), c.name,
+                             values.join(QLatin1Char(','))));
+        }
+        Form& w = properties();
+        if (c.stored) {
+            pickItem(w, controls().name.objectName(), controls().name.ListCount() - 1);
+        } else {
+            typeTexts(QStringList{c.name} + values);
+        }
+        seam().actOnModal(GetParam().confirmation, [&](Form& dialog) {
+            EXPECT_EQ(prog().db.DBOpMode, c.stored ? DBOperation::DeleteFromDatabase
+                                                   : DBOperation::DeleteFromSimulation);
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const Label& value = *control<Label>(dialog, GetParam().confirmValues[i]);
+                EXPECT_EQ(value.Caption(), shown[i]);
+                expectWhole(value);
+            }
+            const Label& name = *control<Label>(dialog, GetParam().confirmName);
+            EXPECT_EQ(name.Caption(), c.name);
+            EXPECT_GT(name.text().count(QLatin1Char('\n')), 0) << "on one line";
+            expectWhole(name);
+            click(dialog, "cmdDB_Canc");
+        });
+        click(w, "cmdDelete");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ConfirmationTexts, ::testing::ValuesIn(bothSides()), sideName);

@@ -1,0 +1,333 @@
+#include "RecordFixture.h"
+
+#include <ComboBox.h>
+#include <ModalSeam.h>
+#include <ProgramState.h>
+#include <WindowRegistry.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <functional>
+#include <optional>
+#include <sqlite3.h>
+
+using namespace qb;
+using namespace qb::testing;
+
+namespace {
+
+// Another program's connection holding the write lock while it lives.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) {
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+} // namespace
+
+class RecordFaults : public RecordTest {
+protected:
+    enum class Operation { Add, Change, Delete };
+
+    // Brings the chain to the confirmation dialog of the operation, where `confirm` acts.
+    void confirmWith(Operation operation, const std::function<void(Form&)>& confirm) {
+        const Side& s = GetParam();
+        switch (operation) {
+        case Operation::Add:
+            typeInto(controls().form, controls().name.objectName(), "A record of its own");
+            seam().actOnModal(s.confirmation, confirm);
+            seam().answerMsgBox(mbOK);
+            click(controls().form, "cmdSave");
+            break;
+        case Operation::Change:
+            editFirstValue();
+            seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
+            seam().actOnModal(s.confirmation, confirm);
+            seam().answerMsgBox(mbOK);
+            click(controls().form, "cmdSave");
+            break;
+        case Operation::Delete:
+            seam().actOnModal(s.confirmation, confirm);
+            seam().answerMsgBox(mbOK);
+            click(controls().form, "cmdDelete");
+            break;
+        }
+    }
+
+    void editFirstValue() {
+        typeInto(controls().form, controls().values.front().box.widget().objectName(), "7");
+    }
+};
+
+// A write the database does not take (another program holds the lock, the table refuses
+// the row): one box, and neither the file nor the dialog changes.
+TEST_P(RecordFaults, AFailedWriteShowsTheBoxAndLeavesTheDialogAndTheFileAsTheyWere) {
+    struct Case {
+        const char* what;
+        Operation operation;
+        bool locked; // else refused by the table
+        const char* promptPart;
+    };
+    const Case cases[] = {
+        {"add, locked", Operation::Add, true, "locked"},
+        {"change, locked", Operation::Change, true, "locked"},
+        {"delete, locked", Operation::Delete, true, "locked"},
+        {"add, refused", Operation::Add, false, "refused by the table"},
+        {"change, refused", Operation::Change, false, "refused by the table"},
+        {"delete, refused", Operation::Delete, false, "refused by the table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        if (!c.locked) {
+            for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+                execSql(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON %2 BEGIN SELECT "
+                                       "RAISE(ABORT, 'refused by the table'); END;")
+                            .arg(QLatin1String(event), quoted(side().table)));
+            }
+        }
+        properties();
+        waitBriefly();
+        const QStringList before = rows();
+        std::optional<Shown> typed;
+        confirmWith(c.operation, [&](Form& confirmation) {
+            typed = shown();
+            std::optional<WriteLock> lock;
+            if (c.locked) {
+                lock.emplace(databasePath());
+            }
+            click(confirmation, "cmdDB_OK");
+        });
+        expectOneDatabaseBox(QString::fromLatin1(c.promptPart));
+        ASSERT_TRUE(typed.has_value());
+        EXPECT_EQ(shown(), *typed);
+        EXPECT_EQ(rows(), before);
+        expectChainEnded();
+    }
+}
+
+// Another program removes the row while the user decides: the change or deletion says so,
+// never a silent success, and the dialog keeps what it showed.
+TEST_P(RecordFaults, AChangeOrDeletionOfARowRemovedMeanwhileSaysItIsNoLongerStored) {
+    for (const Operation operation : {Operation::Change, Operation::Delete}) {
+        SCOPED_TRACE(operation == Operation::Change ? "change" : "delete");
+        startAfresh();
+        properties();
+        QStringList left = rows();
+        const QString name = left.takeFirst().section(QLatin1Char('|'), 0, 0);
+        std::optional<Shown> before;
+        confirmWith(operation, [&](Form& confirmation) {
+            before = shown();
+            execSql(QStringLiteral("DELETE FROM %1 WHERE rowid = 1;").arg(quoted(side().table)));
+            click(confirmation, "cmdDB_OK");
+        });
+        expectOneDatabaseBox(QStringLiteral("\"%1\" is no longer stored").arg(name));
+        ASSERT_TRUE(before.has_value());
+        EXPECT_EQ(shown(), *before);
+        EXPECT_EQ(rows(), left);
+        expectChainEnded();
+    }
+}
+
+// Gone before the confirmation dialog could show its stored values: the box, and no dialog.
+TEST_P(RecordFaults, ADeletionFromTheDatabaseOfARowGoneBeforeItIsShownSaysSo) {
+    properties();
+    editFirstValue();
+    const Shown before = shown();
+    seam().actOnModal(GetParam().messageDialog, [&](Form& dialog) {
+        execSql(QStringLiteral("DELETE FROM %1 WHERE rowid = 1;").arg(quoted(side().table)));
+        click(dialog, "cmdDBMess1");
+    });
+    seam().answerMsgBox(mbOK);
+    click(controls().form, "cmdDelete");
+    expectOneDatabaseBox(QStringLiteral("is no longer stored"));
+    EXPECT_EQ(seam().modalsShown(), QStringList{GetParam().messageDialog});
+    EXPECT_EQ(shown(), before);
+    expectChainEnded();
+}
+
+TEST_P(RecordFaults, ARenameWhoseSearchFailsEndsTheChain) {
+    properties();
+    editFirstValue();
+    seam().actOnModal(GetParam().messageDialog, [&](Form& dialog) {
+        ASSERT_TRUE(QFile::remove(databasePath()));
+        typeInto(dialog, GetParam().newNameBox, "Another name");
+        click(dialog, "cmdDBMess2");
+    });
+    seam().answerMsgBox(mbOK);
+    click(controls().form, "cmdSave");
+    expectOneDatabaseBox(QStringLiteral("unable to open"));
+    EXPECT_EQ(seam().modalsShown(), QStringList{GetParam().messageDialog});
+    expectChainEnded();
+}
+
+// A stored value that is no number: picking the record shows its own readable values and
+// empties the rest, says which, and never shows the values of the record shown before.
+// Validation then refuses OK on the empty box; the record can still be deleted.
+TEST_P(RecordFaults, ARowWithAnUnusableValueShowsWhatCanBeReadAndCanStillBeDeleted) {
+    for (const char* stored : {"NULL", "'not a number'"}) {
+        SCOPED_TRACE(stored);
+        startAfresh();
+        const QString column = side().columns[1].column;
+        execSql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = 2;")
+                    .arg(quoted(side().table), quoted(column), QLatin1String(stored)));
+        const QStringList before = rows();
+        QStringList expected = storedTexts(1);
+        expected[2] = QString();
+        Form& w = properties();
+        seam().answerMsgBox(mbOK);
+        pickItem(w, controls().name.objectName(), 1);
+        expectOneDatabaseBox(QStringLiteral("\"%1\"").arg(expected[0]));
+        EXPECT_TRUE(seam().msgBoxes().value(0).prompt.contains(side().columns[1].quantity));
+        const Shown picked = shown();
+        EXPECT_EQ(picked.name, expected[0]);
+        EXPECT_EQ(picked.values, expected.mid(1));
+        EXPECT_EQ(picked.list.size(), before.size());
+
+        seam().answerMsgBox(mbOK);
+        click(w, GetParam().okButton);
+        ASSERT_EQ(seam().msgBoxes().size(), 2);
+        EXPECT_EQ(seam().msgBoxes()[1].title, "Incomplete Field");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.focusWidget(), &controls().values[1].box.widget());
+        EXPECT_EQ(rows(), before);
+
+        seam().actOnModal(GetParam().confirmation, [&](Form& dialog) {
+            EXPECT_EQ(prog().db.DBOpMode, DBOperation::DeleteFromDatabase);
+            EXPECT_EQ(control<Label>(dialog, GetParam().confirmValues[1])->Caption(), QString());
+            click(dialog, "cmdDB_OK");
+        });
+        click(w, "cmdDelete");
+        QStringList left = before;
+        left.removeAt(1);
+        EXPECT_EQ(rows(), left);
+        expectChainEnded();
+    }
+}
+
+// The first row is shown at Load, before the dialog is up: its box comes over the dialog.
+TEST_P(RecordFaults, AnUnusableFirstRowIsReportedOnceTheDialogIsUp) {
+    const QString column = side().columns[1].column;
+    execSql(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE rowid = 1;")
+                .arg(quoted(side().table), quoted(column)));
+    const QString name = storedTexts(0).first();
+    side().properties();
+    EXPECT_TRUE(seam().msgBoxes().isEmpty());
+    seam().answerMsgBox(mbOK);
+    properties();
+    expectOneDatabaseBox(QStringLiteral("\"%1\"").arg(name));
+    EXPECT_EQ(shown().values.value(1), QString());
+}
+
+// A file that cannot be read as the side's database is named with its reason as the dialog
+// opens; the dialog then has no records, takes typed values and OK, and never writes the file.
+TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNeverWritten) {
+    const QString table = quoted(side().table);
+    const QString last = quoted(side().columns.back().column);
+    QStringList nameSecond;
+    for (const RecordColumn& value : side().columns) {
+        nameSecond.append(quoted(value.column));
+    }
+    nameSecond.insert(1, quoted(side().nameColumn));
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        const char* reason;
+    };
+    const auto writeFile = [this](const QByteArray& bytes) {
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const Case cases[] = {
+        {"missing", [this] { ASSERT_TRUE(QFile::remove(databasePath())); }, "unable to open"},
+        {"empty", [&] { writeFile(QByteArray()); }, "no such table"},
+        {"truncated",
+         [&] {
+             const QByteArray whole = fileBytes(databasePath());
+             writeFile(whole.left(whole.size() / 2));
+         },
+         "malformed"},
+        {"random bytes",
+         [&] {
+             QByteArray noise(8192, '\0');
+             QRandomGenerator generator(16);
+             for (char& byte : noise) {
+                 byte = static_cast<char>(generator.bounded(256));
+             }
+             writeFile(noise);
+         },
+         "not a database"},
+        {"no table", [&] { execSql(QStringLiteral("DROP TABLE %1;").arg(table)); },
+         "no such table"},
+        {"a column missing",
+         [&] { execSql(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2;").arg(table, last)); },
+         "has no column"},
+        {"the name not first",
+         [&] {
+             execSql(QStringLiteral("CREATE TABLE moved AS SELECT %2 FROM %1;"
+                                    "DROP TABLE %1; ALTER TABLE moved RENAME TO %1;")
+                         .arg(table, nameSecond.join(QStringLiteral(", "))));
+         },
+         "first column"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        QStringList typed = storedTexts(0);
+        typed[0] = QStringLiteral("Typed by hand");
+        c.damage();
+        const bool existed = QFile::exists(databasePath());
+        const QByteArray bytes = fileBytes(databasePath());
+
+        side().properties();
+        EXPECT_TRUE(seam().msgBoxes().isEmpty()) << "the box comes only over the dialog";
+        seam().answerMsgBox(mbOK);
+        Form& w = properties();
+        expectOneDatabaseBox(QString::fromLatin1(c.reason));
+        EXPECT_TRUE(
+            seam().msgBoxes().value(0).prompt.contains(QDir::toNativeSeparators(databasePath())));
+        EXPECT_EQ(shown(), (Shown{QString(), {}, QStringList(qsizetype(side().columns.size()))}));
+
+        typeTexts(typed);
+        seam().answerMsgBox(mbOK);
+        click(w, "cmdSave");
+        seam().answerMsgBox(mbOK);
+        click(w, "cmdDelete");
+        ASSERT_EQ(seam().msgBoxes().size(), 3);
+        for (const int box : {1, 2}) {
+            EXPECT_EQ(seam().msgBoxes()[box].title, side().databaseTitle);
+        }
+        EXPECT_TRUE(seam().modalsShown().isEmpty());
+        expectChainEnded();
+        click(w, GetParam().okButton);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(GetParam().acceptedName(), typed[0]);
+
+        EXPECT_EQ(QFile::exists(databasePath()), existed);
+        EXPECT_EQ(fileBytes(databasePath()), bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSides, RecordFaults, ::testing::ValuesIn(bothSides()), sideName);
