@@ -108,7 +108,7 @@ void showModally(const std::string& window) {
     } else if (window == "frmAbout") {
         form<frmAbout>().ShowModal();
     } else if (window == "frmDBMessage") {
-        prog().db.DBOpMode = QStringLiteral("SAVE");
+        prog().db.DBOpMode = DBOperation::Save;
         form<frmDBMessage>().ShowModal();
     } else {
         ADD_FAILURE() << "no way to show " << window;
