@@ -55,9 +55,7 @@ void frmChemProp::Form_Load() {
     if (qb::openTable(dbChemData, prog().db.ChemDBPath, ChemTable).ok()) {
         (void)qb::readNames(dbChemData, names);
     }
-    for (const QString& name : names) {
-        cboChemName.AddItem(name);
-    }
+    cboChemName.AddItems(names);
     cboChemName.setText(names.value(0));
     (void)dbChemData.MoveFirst();
     SetFormValues();

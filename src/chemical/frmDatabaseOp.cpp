@@ -181,9 +181,7 @@ void frmDatabaseOp::UpdateChemProp() {
     if (qb::openTable(table, prog().db.ChemDBPath, ChemTable).ok()) {
         (void)qb::readNames(table, names);
     }
-    for (const QString& name : names) {
-        chemProp.cboChemName.AddItem(name);
-    }
+    chemProp.cboChemName.AddItems(names);
     (void)table.MoveFirst();
     if (modeIs("ADD") || modeIs("ADD_R") || modeIs("CHANGE")) {
         bool found = false;

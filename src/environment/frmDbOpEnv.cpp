@@ -232,9 +232,7 @@ void frmDbOpEnv::UpdateEnvParm() {
     }
     // A row that cannot be read ends the list there.
     (void)qb::readNames(dbEnvData, names);
-    for (const QString& name : names) {
-        properties.cboEnvName.AddItem(name);
-    }
+    properties.cboEnvName.AddItems(names);
     const QString& mode = prog().db.DBOpMode;
     bool atRow = dbEnvData.MoveFirst().ok();
     if (atRow && (mode == QStringLiteral("ADD") || mode == QStringLiteral("ADD_R") ||

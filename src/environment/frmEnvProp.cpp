@@ -60,9 +60,7 @@ void frmEnvProp::Form_Load() {
     QStringList names;
     if (qb::openTable(dbEnvData, prog().db.EnvDBPath, EnvTable).ok() &&
         qb::readNames(dbEnvData, names).ok()) {
-        for (const QString& name : names) {
-            cboEnvName.AddItem(name);
-        }
+        cboEnvName.AddItems(names);
         cboEnvName.setText(names.value(0));
         if (dbEnvData.MoveFirst().ok()) {
             SetFormValues_EP();

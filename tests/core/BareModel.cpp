@@ -253,9 +253,7 @@ private:
         tr.RSL = f(d(tr.RREA) + d(tr.RBUR));
     }
 
-    void kilogramsPerYear(float& member, float flux) {
-        member = f(d(flux) * 8.76 * d(ch.W));
-    }
+    void kilogramsPerYear(float& member, float flux) { member = f(d(flux) * 8.76 * d(ch.W)); }
 
     void step23() {
         kilogramsPerYear(tr.RDEPKG, tr.RDEP);
@@ -269,9 +267,7 @@ private:
         kilogramsPerYear(tr.RSLKG, tr.RSL);
     }
 
-    void percentOfDeposition(float& member, float flux) {
-        member = f(d(flux) / d(tr.RWS) * 100);
-    }
+    void percentOfDeposition(float& member, float flux) { member = f(d(flux) / d(tr.RWS) * 100); }
 
     void step24() {
         percentOfDeposition(tr.PDEP, tr.RDEP);

@@ -2,8 +2,8 @@
 
 namespace qb {
 
-bool sameNameIgnoringCase(const QString& a, const QString& b) {
-    return a.toLower() == b.toLower();
+QString foldedName(const QString& name) {
+    return name.toLower();
 }
 
 } // namespace qb

@@ -4,7 +4,8 @@
 
 namespace qb {
 
-// Names are equal when their Unicode lower-case forms are; nothing is trimmed.
-bool sameNameIgnoringCase(const QString& a, const QString& b);
+// With letter case ignored, names are equal when their folded forms are: their Unicode
+// lower-case forms; nothing is trimmed.
+QString foldedName(const QString& name);
 
 } // namespace qb

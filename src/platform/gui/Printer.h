@@ -77,6 +77,9 @@ public:
     // The document laid out on pages of its own, from the top of the next unused page.
     void printRichText(const QTextDocument& document);
     Status endDocument();
+    // The full path of the file the last document that ended well was saved in for want of a
+    // printer; empty when it went to a printer, failed or held nothing.
+    QString documentFile() const { return m_documentFile; }
 
     static double columnX(int column);
     // The printer's own text of a number: the program's one number-to-text conversion.
@@ -101,6 +104,7 @@ private:
     bool m_lineOpen = false;
     bool m_pageUsed = false;
     Status m_failure = Status::success();
+    QString m_documentFile;
 };
 
 } // namespace qb

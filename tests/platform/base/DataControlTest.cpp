@@ -104,7 +104,8 @@ TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
         {"", "", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(qb::sameNameIgnoringCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same)
+        EXPECT_EQ(qb::foldedName(QString::fromUtf8(c.a)) == qb::foldedName(QString::fromUtf8(c.b)),
+                  c.same)
             << c.a << " / " << c.b;
     }
 }
@@ -414,4 +415,89 @@ TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
     EXPECT_TRUE(changed.errorText().contains("no longer")) << str(changed.errorText());
     EXPECT_FALSE(data.Delete().ok());
     EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+namespace {
+
+QStringList namesFromHere(DataControl& data) {
+    QStringList names;
+    for (; !data.isEOF(); static_cast<void>(data.MoveNext())) {
+        names.append(nameOf(data));
+    }
+    return names;
+}
+
+} // namespace
+
+// The table is read whole at Refresh: a control standing in the middle of the table keeps no
+// lock that would make another copy wait, and that copy's rows show from the next Refresh on.
+TEST(DataControl, AnOpenTableLocksNothingAndShowsAnotherCopysRowsAfterRefresh) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    ASSERT_TRUE(data.MoveNext().ok());
+    sqlite3_busy_timeout(db.connection(), 0);
+    db.exec("BEGIN IMMEDIATE; INSERT INTO Chemicals VALUES ('Xylene', 106.17, 25); COMMIT;");
+    EXPECT_EQ(namesFromHere(data), QStringList({"Toluene", "Pyrene"}));
+    ASSERT_TRUE(data.Refresh().ok());
+    EXPECT_EQ(namesFromHere(data), QStringList({"Benzene", "Toluene", "Pyrene", "Xylene"}));
+}
+
+TEST(DataControl, ItsOwnWritesShowInTheRowsAlreadyRead) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    ASSERT_TRUE(data.MoveNext().ok());
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("W", 1.5).ok());
+    ASSERT_TRUE(data.Update().ok());
+    ASSERT_TRUE(data.MoveNext().ok());
+    EXPECT_EQ(nameOf(data), "Pyrene") << "the scan goes on after the changed row";
+    addRow(data, "Xylene", 106.17);
+    ASSERT_TRUE(data.MoveNext().ok());
+    EXPECT_TRUE(data.isEOF()) << "the added row is the last";
+
+    ASSERT_TRUE(data.MoveFirst().ok());
+    QStringList rows;
+    for (; !data.isEOF(); static_cast<void>(data.MoveNext())) {
+        FieldValue w;
+        ASSERT_TRUE(data.field("W", w).ok());
+        rows.append(nameOf(data) + "|" + QString::number(w.number));
+    }
+    EXPECT_EQ(rows,
+              QStringList({"Benzene|78.11", "Toluene|1.5", "Pyrene|202.25", "Xylene|106.17"}));
+}
+
+// A damaged page in the middle of the table: the rows before it are read, and the move that
+// reaches it fails as the end of the table would end a scan.
+TEST(DataControl, AnUnreadableRowEndsTheRowsAndTheMoveThatReachesItFails) {
+    TestDatabase db(R"(
+        PRAGMA page_size = 4096;
+        CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)
+        INSERT INTO "Chemicals" SELECT printf('Chem%03d %.400c', i, 'x'), i FROM n;
+    )");
+    const QString last = QStringLiteral("Chem199 ") + QString(400, 'x');
+    QFile file(db.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 20 * 4096);
+    ASSERT_TRUE(file.seek(11 * 4096)); // the type byte of a leaf page in the middle
+    ASSERT_EQ(file.write("\xff", 1), 1);
+    file.close();
+
+    DataControl data;
+    openOn(data, db);
+    int rows = 0;
+    qb::DbStatus moved = qb::DbStatus::success();
+    while (!data.isEOF() && moved.ok()) {
+        ++rows;
+        moved = data.MoveNext();
+    }
+    EXPECT_FALSE(moved.ok());
+    EXPECT_TRUE(data.isEOF());
+    EXPECT_GT(rows, 10);
+    EXPECT_LT(rows, 200);
+    bool found = true;
+    EXPECT_FALSE(data.findName(last, NameMatch::IgnoreCase, found).ok());
+    EXPECT_FALSE(found);
 }

@@ -1,10 +1,12 @@
 #include "GuiActions.h"
 #include "ModalSeam.h"
 #include "MousePointer.h"
+#include "ProgramFiles.h"
 #include "ScriptedSeam.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@ namespace {
 // What the real box looked like when it came up.
 struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QImage iconImage;
     QMessageBox::StandardButtons buttons;
     QString text;
     QString title;
@@ -37,6 +40,7 @@ int runRealBox(const QString& prompt, int style, const QString& title, SeenBox& 
         }
         driver.stop();
         seen.icon = box->icon();
+        seen.iconImage = box->iconPixmap().toImage();
         seen.buttons = box->standardButtons();
         seen.text = box->text();
         seen.title = box->windowTitle();
@@ -87,6 +91,21 @@ TEST(RealMsgBox, Style33HasTheQuestionIconOKAndCancel) {
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     }
+}
+
+// The information box shows the program's own mark, with OK alone, which Esc answers too.
+TEST(RealMsgBox, Style64HasTheProgramsInformationMarkAndOK) {
+    const FoundFile mark = findProgramFile(QStringLiteral("\\Images\\W95Info.ico"));
+    ASSERT_TRUE(mark.ok);
+    const QImage expected = QPixmap(mark.path).toImage();
+    ASSERT_FALSE(expected.isNull());
+    SeenBox seen;
+    const int answer = runRealBox(QStringLiteral("No printer is set up."), 64,
+                                  QStringLiteral("Print Simulation"), seen, pressEscape);
+    EXPECT_EQ(answer, mbOK);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.iconImage, expected);
+    EXPECT_EQ(seen.title, QStringLiteral("Print Simulation"));
 }
 
 TEST(RealMsgBox, ShowsTheArrowWhileTheHourglassIsSet) {

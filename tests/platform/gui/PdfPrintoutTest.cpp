@@ -55,7 +55,7 @@ TEST(PdfPrintout, TextReadsBackFromTheFile) {
     printer.printLine({"Fugacity"});
     ASSERT_TRUE(printer.endDocument().ok());
 
-    const QString path = pdf.target->pdfPath();
+    const QString path = pdf.target->documentFile();
     ASSERT_TRUE(QFileInfo(path).absolutePath() == folder.filePath("Printouts"));
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Quellbed Model")) << qPrintable(text);
@@ -72,10 +72,10 @@ TEST(PdfPrintout, LaterDocumentsNeverOverwriteEarlierOnes) {
     PdfPrinter pdf(folder.path());
     pdf.printer.printLine({"first"});
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString first = pdf.target->pdfPath();
+    const QString first = pdf.target->documentFile();
     pdf.printer.printLine({"second"});
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString second = pdf.target->pdfPath();
+    const QString second = pdf.target->documentFile();
 
     EXPECT_NE(first, second);
     EXPECT_TRUE(pdfText(first).contains("first"));
@@ -90,7 +90,7 @@ TEST(PdfPrintout, RichTextGoesToTheSameDestination) {
     qb::readRtf("{\\rtf1 {\\b Model calculations}\\par The fugacity of water.}", document);
     pdf.printer.printRichText(document);
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString text = pdfText(pdf.target->pdfPath());
+    const QString text = pdfText(pdf.target->documentFile());
     EXPECT_TRUE(text.contains("Model calculations")) << qPrintable(text);
     EXPECT_TRUE(text.contains("The fugacity of water.")) << qPrintable(text);
 }
@@ -118,8 +118,8 @@ TEST(PdfPrintout, WithoutASystemPrinterTheDefaultIsAPdf) {
     qb::Printer printer(std::move(target));
     printer.printLine({"report"});
     ASSERT_TRUE(printer.endDocument().ok());
-    EXPECT_TRUE(page->pdfPath().startsWith(folder.path()));
-    EXPECT_TRUE(pdfText(page->pdfPath()).contains("report"));
+    EXPECT_TRUE(page->documentFile().startsWith(folder.path()));
+    EXPECT_TRUE(pdfText(page->documentFile()).contains("report"));
 }
 
 } // namespace
