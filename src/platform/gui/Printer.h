@@ -71,8 +71,9 @@ public:
     // current size and back to the left edge.
     void printLine(std::initializer_list<PrintItem> items = {});
     void newPage();
-    // The window's image, as it would look shown, with only its visible children; the window
-    // itself is never shown. Placed at the current y, centred, shrunk to fit the page if needed.
+    // The window as it would look shown, with only its visible controls, drawn onto the page
+    // (see drawWindowAsShown); the window itself is never shown. Placed at the current y,
+    // centred, shrunk to fit the page if needed.
     void printWindow(QWidget& window);
     // The document laid out on pages of its own, from the top of the next unused page.
     void printRichText(const QTextDocument& document);

@@ -1,7 +1,6 @@
 #include "BenchProgram.h"
 
-#include "CalculateModel.h"
-#include "ModelCases.h"
+#include "KnownSimulation.h"
 #include "PagePrintTarget.h"
 #include "Printer.h"
 #include "ProgramState.h"
@@ -21,26 +20,20 @@
 
 namespace {
 
-// A computed simulation, the property dialogs holding its names, and the program's printer
-// writing PDF files into a folder of its own.
+// The output tests' known simulation, the property dialogs holding its names, and the
+// program's printer writing PDF files into a folder of its own.
 struct Printing {
     Printing() {
         bench::startProgram();
-        SimulationState& state = sim();
-        setBenzene(state);
-        setGenericLake(state);
-        setDesignConcentrations(state);
-        state.identity.SimulationID = QStringLiteral("Lake study 7");
-        state.identity.SimComments = QStringLiteral("Design concentrations in the generic lake");
-        static_cast<void>(CalculateModel());
-        prog().info.VersionText = QStringLiteral("Version 2.00");
-        qb::form<frmChemProp>().cboChemName.setText(state.chem.ChemName);
-        qb::form<frmEnvProp>().cboEnvName.setText(state.env.EnvName);
+        known = std::make_unique<KnownSimulation>();
+        qb::form<frmChemProp>().cboChemName.setText(sim().chem.ChemName);
+        qb::form<frmEnvProp>().cboEnvName.setText(sim().env.EnvName);
         auto pdf = std::make_unique<qb::PagePrintTarget>(qb::PagePrintTarget::Destination::Pdf,
                                                          folder.path());
         target = pdf.get();
         qb::Printer::instance().setTarget(std::move(pdf));
     }
+    std::unique_ptr<KnownSimulation> known;
     QTemporaryDir folder;
     qb::PagePrintTarget* target = nullptr;
 };
