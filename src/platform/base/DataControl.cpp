@@ -10,26 +10,6 @@ namespace {
 
 const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
-FieldValue readValue(sqlite3_stmt* stmt, int column) {
-    FieldValue value;
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        break;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        value.kind = FieldValue::Kind::Number;
-        value.number = sqlite3_column_double(stmt, column);
-        break;
-    default: {
-        value.kind = FieldValue::Kind::Text;
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column));
-        break;
-    }
-    }
-    return value;
-}
-
 } // namespace
 
 DataControl::DataControl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
@@ -39,7 +19,8 @@ DbStatus DataControl::Refresh() {
     m_current.reset();
     m_next.reset();
     m_rowids.clear();
-    m_values.clear();
+    m_cells.clear();
+    m_texts.clear();
     m_readFault.reset();
     m_columns.clear();
     m_db.reset();
@@ -70,8 +51,6 @@ DbStatus DataControl::Refresh() {
 }
 
 DbStatus DataControl::readTable(sqlite::Statement& scan) {
-    sqlite3_stmt* stmt = scan.handle();
-    const int columns = m_columns.size();
     for (;;) {
         switch (scan.step()) {
         case sqlite::Statement::Step::Done:
@@ -81,10 +60,31 @@ DbStatus DataControl::readTable(sqlite::Statement& scan) {
         case sqlite::Statement::Step::Row:
             break;
         }
-        m_rowids.push_back(sqlite3_column_int64(stmt, 0));
-        for (int column = 1; column <= columns; ++column) {
-            m_values.push_back(readValue(stmt, column));
+        m_rowids.push_back(sqlite3_column_int64(scan.handle(), 0));
+        readCells(scan.handle(), m_cells);
+    }
+}
+
+void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
+    for (int column = 1; column <= m_columns.size(); ++column) {
+        Cell value;
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            value.kind = FieldValue::Kind::Number;
+            value.number = sqlite3_column_double(stmt, column);
+            break;
+        default: {
+            value.kind = FieldValue::Kind::Text;
+            value.text = std::uint32_t(m_texts.size());
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            m_texts.push_back(QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column)));
+            break;
         }
+        }
+        cells.push_back(value);
     }
 }
 
@@ -125,7 +125,10 @@ DbStatus DataControl::field(int index, FieldValue& value) const {
         return DbStatus::failure(
             QStringLiteral("Table \"%1\" has no column %2.").arg(m_openTable).arg(index));
     }
-    value = this->value(*m_current, index);
+    const Cell& stored = cell(*m_current, index);
+    value.kind = stored.kind;
+    value.number = stored.kind == FieldValue::Kind::Number ? stored.number : 0.0;
+    value.text = stored.kind == FieldValue::Kind::Text ? m_texts[stored.text] : QString();
     return DbStatus::success();
 }
 
@@ -145,10 +148,12 @@ DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found
     }
     const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
     for (std::size_t row = 0; row < rowCount(); ++row) {
-        const FieldValue& stored = value(row, 0);
-        if (stored.kind == FieldValue::Kind::Text &&
-            (match == NameMatch::Exact ? stored.text == wanted
-                                       : foldedName(stored.text) == wanted)) {
+        const Cell& stored = cell(row, 0);
+        if (stored.kind != FieldValue::Kind::Text) {
+            continue;
+        }
+        const QString& text = m_texts[stored.text];
+        if (match == NameMatch::Exact ? text == wanted : foldedName(text) == wanted) {
             found = true;
             return moveTo(row);
         }
@@ -281,13 +286,11 @@ void DataControl::reloadRow(sqlite3_int64 rowid) {
         statement.columnCount() != m_columns.size() + 1) {
         return;
     }
-    std::vector<FieldValue> values;
-    for (int column = 1; column <= m_columns.size(); ++column) {
-        values.push_back(readValue(statement.handle(), column));
-    }
+    std::vector<Cell> cells;
+    readCells(statement.handle(), cells);
     m_rowids.insert(m_rowids.begin() + std::ptrdiff_t(row), rowid);
-    m_values.insert(m_values.begin() + std::ptrdiff_t(row * std::size_t(m_columns.size())),
-                    std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    m_cells.insert(m_cells.begin() + std::ptrdiff_t(row * std::size_t(m_columns.size())),
+                   cells.begin(), cells.end());
     m_current = row;
     m_next = row + 1;
 }
@@ -295,8 +298,8 @@ void DataControl::reloadRow(sqlite3_int64 rowid) {
 void DataControl::eraseRow(std::size_t row) {
     const auto columns = std::ptrdiff_t(m_columns.size());
     m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
-    const auto first = m_values.begin() + std::ptrdiff_t(row) * columns;
-    m_values.erase(first, first + columns);
+    const auto first = m_cells.begin() + std::ptrdiff_t(row) * columns;
+    m_cells.erase(first, first + columns);
 }
 
 DbStatus DataControl::startBuffer(Pending mode) {

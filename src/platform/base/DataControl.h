@@ -5,7 +5,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <deque>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -74,15 +74,24 @@ private:
         double number = 0.0;
     };
     enum class Pending { None, Add, Edit };
+    // One stored value, small so that a large table is read into little memory: a number, a
+    // text (by its place among the texts) or nothing.
+    struct Cell {
+        double number = 0.0;
+        std::uint32_t text = 0;
+        FieldValue::Kind kind = FieldValue::Kind::Null;
+    };
 
     [[nodiscard]] DbStatus requireOpen() const;
     [[nodiscard]] DbStatus readTable(sqlite::Statement& scan);
     // Makes the row at the index current; past the last row, the end of the table.
     [[nodiscard]] DbStatus moveTo(std::size_t row);
     std::size_t rowCount() const { return m_rowids.size(); }
-    const FieldValue& value(std::size_t row, int column) const {
-        return m_values[row * std::size_t(m_columns.size()) + std::size_t(column)];
+    const Cell& cell(std::size_t row, int column) const {
+        return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
     }
+    // The values of the statement's columns from 1 on.
+    void readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells);
     // Reads the written row back into the rowset at its rowid's place and makes it current; a
     // row that cannot be read back leaves no current row, the next move going on after it.
     void reloadRow(sqlite3_int64 rowid);
@@ -100,9 +109,11 @@ private:
     sqlite::Connection m_db;
     QString m_openTable; // the record source as last refreshed
     QStringList m_columns;
-    // The rowset in rowid order: each row's rowid, and its values one row after the other.
-    std::deque<sqlite3_int64> m_rowids;
-    std::deque<FieldValue> m_values;
+    // The rowset in rowid order: each row's rowid, and its values one row after the other;
+    // a deleted or rewritten row's texts stay behind until the next Refresh.
+    std::vector<sqlite3_int64> m_rowids;
+    std::vector<Cell> m_cells;
+    std::vector<QString> m_texts;
     // The fault that ended the reading of the table early, reported by the move that reaches it.
     std::optional<DbStatus> m_readFault;
     std::optional<std::size_t> m_current;
