@@ -153,7 +153,7 @@ DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found
             continue;
         }
         const QString& text = m_texts[stored.text];
-        if (match == NameMatch::Exact ? text == wanted : foldedName(text) == wanted) {
+        if (match == NameMatch::Exact ? text == wanted : hasFoldedName(text, wanted)) {
             found = true;
             return moveTo(row);
         }

@@ -8,4 +8,8 @@ namespace qb {
 // lower-case forms; nothing is trimmed.
 QString foldedName(const QString& name);
 
+// Whether the name's folded form is `folded` (itself a folded form), without making the folded
+// form where the name is plain ASCII: a table's names are compared one after the other.
+bool hasFoldedName(const QString& name, const QString& folded);
+
 } // namespace qb

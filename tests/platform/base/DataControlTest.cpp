@@ -88,6 +88,8 @@ TEST(DataControl, EmptyTableIsAtItsEndAndFindsNothing) {
     EXPECT_FALSE(found);
 }
 
+// The search's quick comparison of a stored name with a folded one gives what comparing the
+// two folded forms gives, ASCII or not.
 TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
     struct Case {
         const char* a;
@@ -102,11 +104,19 @@ TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
         {" Benzene", "Benzene", false},
         {"Ä", "A", false},
         {"", "", true},
+        {"@[`{", "@[`{", true},
+        {"@", "`", false},
+        {"[", "{", false},
+        {"\u0130", "i\u0307", true}, // a capital I with dot lowers to two characters
+        {"P,P'-DDT", "p,p'-ddt", true},
+        {"Benzene", "Benzen", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(qb::foldedName(QString::fromUtf8(c.a)) == qb::foldedName(QString::fromUtf8(c.b)),
-                  c.same)
-            << c.a << " / " << c.b;
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(qb::foldedName(a) == qb::foldedName(b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(qb::hasFoldedName(a, qb::foldedName(b)), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(qb::hasFoldedName(b, qb::foldedName(a)), c.same) << c.b << " / " << c.a;
     }
 }
 
