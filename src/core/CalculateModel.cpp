@@ -1,11 +1,8 @@
 #include "CalculateModel.h"
 
-#include "NumberText.h"
 #include "SimulationState.h"
 
-#include <array>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -22,48 +19,66 @@ public:
           bi(state.biota), tr(state.transfer), ht(state.halfTimes) {}
 
     ModelResult run() {
-        using Step = void (Computation::*)();
-        static constexpr std::array<Step, 26> Steps = {
-            &Computation::step1,  &Computation::step2,  &Computation::step3,  &Computation::step4,
-            &Computation::step5,  &Computation::step6,  &Computation::step7,  &Computation::step8,
-            &Computation::step9,  &Computation::step10, &Computation::step11, &Computation::step12,
-            &Computation::step13, &Computation::step14, &Computation::step15, &Computation::step16,
-            &Computation::step17, &Computation::step18, &Computation::step19, &Computation::step20,
-            &Computation::step21, &Computation::step22, &Computation::step23, &Computation::step24,
-            &Computation::step25, &Computation::step26};
-        for (std::size_t i = 0; i < Steps.size() && m_result.ok(); ++i) {
-            m_step = static_cast<int>(i) + 1;
-            (this->*Steps[i])();
+        try {
+            runSteps<&Computation::step1, &Computation::step2, &Computation::step3,
+                     &Computation::step4, &Computation::step5, &Computation::step6,
+                     &Computation::step7, &Computation::step8, &Computation::step9,
+                     &Computation::step10, &Computation::step11, &Computation::step12,
+                     &Computation::step13, &Computation::step14, &Computation::step15,
+                     &Computation::step16, &Computation::step17, &Computation::step18,
+                     &Computation::step19, &Computation::step20, &Computation::step21,
+                     &Computation::step22, &Computation::step23, &Computation::step24,
+                     &Computation::step25, &Computation::step26>();
+        } catch (const Refused&) {
+            // m_result names the member that could not be stored.
         }
         return m_result;
     }
 
 private:
-    // Stores one result; after a failure nothing more is stored. A result of a power alone
-    // (no division in its formula) that is infinite has overflowed.
+    // Thrown by the first result that cannot be stored; it ends the run right there, so the
+    // member and every later one keep their values. It never leaves this file.
+    struct Refused {};
+
+    // The steps in order, called directly, not through a table, so that they inline into one
+    // run.
+    template <auto... Steps>
+    void runSteps() {
+        int step = 0;
+        ((m_step = ++step, (this->*Steps)()), ...);
+    }
+
+    // Stores one result. A result of a power alone (no division in its formula) that is
+    // infinite has overflowed.
     void store(float& member, double value, const char* name, int index = 0,
                ModelFault infinite = ModelFault::DivisionByZero) {
-        if (!m_result.ok()) {
-            return;
+        // Rounding to the nearest float gives FLT_MAX for a result just beyond it and an
+        // infinity only once the result is too large for any float; so a finite float is a
+        // result that fits, and anything else (too large, infinite, undefined) fails.
+        const float rounded = static_cast<float>(value);
+        if (!std::isfinite(rounded)) [[unlikely]] {
+            refuse(value, name, index, infinite);
         }
+        member = rounded;
+    }
+
+    // A quotient inside a formula whose infinity the rest of the formula would hide.
+    void requireFinite(double part, const char* name, int index) {
+        if (!std::isfinite(part)) [[unlikely]] {
+            refuse(part, name, index, ModelFault::DivisionByZero);
+        }
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void refuse(double value, const char* name, int index,
+                                                       ModelFault infinite) {
         if (std::isnan(value)) {
             fail(ModelFault::ZeroDividedByZero, name, index);
         } else if (std::isinf(value)) {
             fail(infinite, name, index);
-        } else if (const std::optional<float> rounded = qb::roundToFloat(value)) {
-            member = *rounded;
         } else {
             fail(ModelFault::Overflow, name, index);
         }
-    }
-
-    // A quotient inside a formula whose infinity the rest of the formula would hide.
-    bool finite(double part, const char* name, int index) {
-        if (m_result.ok() && !std::isfinite(part)) {
-            fail(std::isnan(part) ? ModelFault::ZeroDividedByZero : ModelFault::DivisionByZero,
-                 name, index);
-        }
-        return m_result.ok();
+        throw Refused{};
     }
 
     void fail(ModelFault fault, const char* name, int index) {
@@ -109,9 +124,8 @@ private:
 
     void step6() {
         const double ratio = d(env.DEN[4]) / d(env.DEN[3]) * d(ep.FOMS) / (1 - d(ep.FOMS));
-        if (finite(ratio, "VFS", 4)) {
-            store(env.VFS[4], (1 - d(env.VFS[2])) / (ratio + 1), "VFS", 4);
-        }
+        requireFinite(ratio, "VFS", 4);
+        store(env.VFS[4], (1 - d(env.VFS[2])) / (ratio + 1), "VFS", 4);
         store(env.VFS[3], 1 - d(env.VFS[2]) - d(env.VFS[4]), "VFS", 3);
     }
 

@@ -137,11 +137,17 @@ void frmDiagram::SetForm() {
                         QStringLiteral("\r\nAdditional Comments:   ") + state.identity.SimComments);
 }
 
-void frmDiagram::paintEvent(QPaintEvent* event) {
+void frmDiagram::drawPicture(QPainter& painter) const {
     if (m_picture) {
-        QPainter painter(this);
         m_picture->render(&painter, QRectF(0, 0, qb::twipsToPixels(ClientWidth),
                                            qb::twipsToPixels(ClientHeight)));
+    }
+}
+
+void frmDiagram::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        drawPicture(painter);
     }
     Form::paintEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "CommandButton.h"
 #include "Form.h"
 #include "Label.h"
+#include "WindowPicture.h"
 
 #include <QSvgRenderer>
 #include <memory>
@@ -10,7 +11,7 @@
 // The process diagram: the compartments and transfer processes over a drawing, with the names,
 // fugacities, concentrations and fluxes of the last computation. The print dialog prints it
 // hidden, with the date and identity labels shown just for the print.
-class frmDiagram : public qb::Form {
+class frmDiagram : public qb::Form, public qb::WindowPicture {
     Q_OBJECT
 public:
     frmDiagram();
@@ -45,6 +46,8 @@ public:
 
     // Whether the last build found and read the background picture.
     bool hasPicture() const { return m_picture != nullptr; }
+    // The background picture over the client area; nothing when there is none.
+    void drawPicture(QPainter& painter) const override;
 
 protected:
     void Form_Load() override;

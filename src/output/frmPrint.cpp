@@ -4,6 +4,7 @@
 #include "ModalSeam.h"
 #include "MousePointer.h"
 #include "Printer.h"
+#include "PrintoutNotice.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
@@ -89,6 +90,9 @@ void frmPrint::Command1_Click() {
                                       qb::mbExclamation, QStringLiteral("Print Simulation"));
         prog().ui.MsgAnswer = QString::number(answer);
         return;
+    }
+    if (const std::optional<int> answer = qb::tellWherePrintoutWent(printer, Label1.Caption())) {
+        prog().ui.MsgAnswer = QString::number(*answer);
     }
     Hide();
     qb::form<frmMain>().cmdFile.SetFocus();

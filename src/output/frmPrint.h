@@ -47,7 +47,7 @@ public:
     // The report: page set-up, header, then the chemical, environment and results sections.
     // The document stays open.
     void PrintSim();
-    // The diagram window's image, rebuilt from the current state, with the print-only labels.
+    // The diagram window as it shows, rebuilt from the current state, with the print-only labels.
     void PrintDiag();
 
 protected:

@@ -24,9 +24,7 @@ void PropertyRecords::loadList() {
         showBox(unreadablePrompt(m_side, read));
         return;
     }
-    for (const QString& name : names) {
-        m_controls.name.AddItem(name);
-    }
+    m_controls.name.AddItems(names);
     m_controls.name.setText(names.value(0));
     (void)data.MoveFirst();
 }
@@ -164,9 +162,7 @@ void PropertyRecords::refill(const QString& shownName) {
     if (openRecords(m_side, data).ok()) {
         (void)qb::readNames(data, m_side.nameColumn, names);
     }
-    for (const QString& name : names) {
-        m_controls.name.AddItem(name);
-    }
+    m_controls.name.AddItems(names);
     (void)data.MoveFirst();
     const DBOperation mode = prog().db.DBOpMode;
     if (mode == DBOperation::Add || mode == DBOperation::AddRenamed ||

@@ -5,7 +5,9 @@
 #include <ModalSeam.h>
 #include <MousePointer.h>
 #include <Printer.h>
+#include <PrintoutNotice.h>
 #include <ProgramFiles.h>
+#include <ProgramState.h>
 
 frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9000, 6585) {
     qb::makeTitleStrip(Label1);
@@ -36,12 +38,16 @@ void frmCalcs::PrintCalcs() {
 void frmCalcs::cmdPrint_Click() {
     qb::setMousePointer(qb::MousePointer::Hourglass);
     PrintCalcs();
-    const qb::Status printed = qb::Printer::instance().endDocument();
+    qb::Printer& printer = qb::Printer::instance();
+    const qb::Status printed = printer.endDocument();
     qb::setMousePointer(qb::MousePointer::Default);
     if (!printed.ok()) {
         const int answer =
             qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
         prog().ui.MsgAnswer = QString::number(answer);
+    } else if (const std::optional<int> answer =
+                   qb::tellWherePrintoutWent(printer, Label1.Caption())) {
+        prog().ui.MsgAnswer = QString::number(*answer);
     }
 }
 

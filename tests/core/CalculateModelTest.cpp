@@ -1,5 +1,6 @@
 #include "CalculateModel.h"
 
+#include "BareModel.h"
 #include "ModelCases.h"
 #include "ReferenceModel.h"
 #include "SimulationState.h"
@@ -123,6 +124,19 @@ INSTANTIATE_TEST_SUITE_P(SeededInputs, ModelMatchesReference,
                          [](const ::testing::TestParamInfo<ModelCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// The benchmark times the computation against its bare arithmetic; both must compute the same.
+TEST(BareModel, GivesTheComputationsValuesOnTheBenchmarkCase) {
+    SimulationState& state = sim();
+    state = SimulationState{};
+    setBenchmarkCase(state);
+    SimulationState bare = state;
+    const ModelResult result = CalculateModel();
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    bareModel(bare);
+    expectBitwiseEqual(bare, state);
+    EXPECT_GT(bare.fugacity.FW, 0.0f);
+}
 
 TEST(CalculateModel, NoPoreWaterMeansNoDiffusion) {
     SimulationState& state = sim();

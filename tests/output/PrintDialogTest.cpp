@@ -102,6 +102,7 @@ TEST_P(PrintOptionTest, PrintsTheChosenPartsAsOneDocument) {
     EXPECT_FALSE(qb::form<frmPrint>().isVisible());
     EXPECT_EQ(mainWindowFocus(), &qb::form<frmMain>().cmdFile);
     EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
+    EXPECT_TRUE(seam.msgBoxes().isEmpty()) << "a printer took it: nothing to tell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, PrintOptionTest,

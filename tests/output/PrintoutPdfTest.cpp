@@ -2,11 +2,13 @@
 #include "PagePrintTarget.h"
 #include "PrintFixture.h"
 #include "Printer.h"
+#include "ProgramState.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,14 +34,16 @@ QString pageText(const QString& pdf, int page) {
 }
 
 // The report and the diagram as a real PDF, made headless: four A4 pages, each holding its
-// part; QB_KEEP_PRINTOUTS names a folder to keep the file in for looking at.
+// part, and the user told where the file is; QB_KEEP_PRINTOUTS names a folder to keep the file
+// in for looking at.
 TEST_F(PrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
     QTemporaryDir folder;
     auto pdf =
         std::make_unique<qb::PagePrintTarget>(qb::PagePrintTarget::Destination::Pdf, folder.path());
     qb::PagePrintTarget* target = pdf.get();
     qb::Printer::instance().setTarget(std::move(pdf));
-    seam.actOnModal(QStringLiteral("frmPrint"), [](qb::Form& shown) {
+    seam.actOnModal(QStringLiteral("frmPrint"), [this](qb::Form& shown) {
+        seam.answerMsgBox(qb::mbOK);
         click(shown, QStringLiteral("OptPrint(2)"));
         click(shown, QStringLiteral("Command1"));
     });
@@ -47,8 +51,15 @@ TEST_F(PrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
     main.Frame3.setEnabled(true);
     main.cmdPrint.setEnabled(true);
     click(main, QStringLiteral("cmdPrint"));
-    const QString path = target->pdfPath();
+    const QString path = target->documentFile();
     ASSERT_TRUE(QFile::exists(path));
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    EXPECT_EQ(seam.msgBoxes()[0].style, qb::mbInformation);
+    EXPECT_EQ(seam.msgBoxes()[0].title, QStringLiteral("Print Simulation"));
+    EXPECT_EQ(seam.msgBoxes()[0].prompt,
+              QStringLiteral("No printer is set up. The printout was saved as\r\n") +
+                  QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
 
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))))
@@ -68,7 +79,25 @@ TEST_F(PrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.first))) << p.page << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.last))) << p.page << text.toStdString();
     }
-    // The diagram page is the window's image: the picture's water and sediment in its top part.
+    // The diagram page is a drawing, not an image: every label's text reads back as text (the
+    // blanks between words as the reader places them).
+    const QString diagram = pageText(path, 4).simplified();
+    for (const char* label :
+         {"Quellbed", "Version 2.00", "Chemical:", "Benzene", "Environment:", "Generic Lake",
+          "Fugacity = 713 \u00b5Pa", "Concentration = 1.00E-04 g/m\u00b3", "2.26 kg/yr",
+          "Fugacity = 3.10E+07 \u00b5Pa", "Date:  2026-12-15   Time:  14:05:09",
+          "Simulation ID:   Lake study 7",
+          "Additional Comments:   Design concentrations in the generic lake"}) {
+        EXPECT_TRUE(diagram.contains(QString::fromUtf8(label).simplified()))
+            << label << diagram.toStdString();
+    }
+    const QStringList images =
+        run(QStringLiteral("pdfimages"),
+            {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("4"),
+             QStringLiteral("-l"), QStringLiteral("4"), path})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2) << "only the list's heading: " << images.join('\n').toStdString();
+    // The picture's water and sediment in the page's top part.
     const QString png = QDir(folder.path()).filePath(QStringLiteral("diagram"));
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),

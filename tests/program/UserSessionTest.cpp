@@ -335,18 +335,21 @@ TEST_F(UserSession, TwoSimulationsFromStartUpToQuit) {
     });
     click(main, "cmdDiag");
 
-    // Tables and diagram to one PDF.
-    seam.actOnModal("frmPrint", [](Form& w) {
+    // Tables and diagram to one PDF, and the user told where it is.
+    seam.actOnModal("frmPrint", [this](Form& w) {
         EXPECT_EQ(shown(w, "Label3"), "Mirex");
         EXPECT_EQ(shown(w, "Label2"), "Deep River");
         EXPECT_EQ(shown(w, "Text2"), "River walk");
         EXPECT_EQ(shown(w, "Text1"), "Mirex in a deeper reach");
+        seam.answerMsgBox(mbOK);
         click(w, "OptPrint(2)");
         click(w, "Command1");
     });
     click(main, "cmdPrint");
-    const QString pdf = m_pdf->pdfPath();
+    const QString pdf = m_pdf->documentFile();
     ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    EXPECT_EQ(seam.msgBoxes().last().title, "Print Simulation");
+    EXPECT_TRUE(seam.msgBoxes().last().prompt.endsWith(pdf)) << pdf.toStdString();
     EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+4\\n")));
     const QString firstPage = run("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"});
     EXPECT_TRUE(firstPage.contains("Mirex")) << firstPage.toStdString();

@@ -1,10 +1,13 @@
 #include "Label.h"
+#include "PagePrintTarget.h"
 #include "Printer.h"
 #include "RecordingPrintTarget.h"
 #include "ShellFixture.h"
 #include "frmAbout.h"
 #include "frmCalcs.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 using namespace qb;
@@ -117,6 +120,30 @@ TEST_F(ShellTest, CalcsPrintsTheWholePageOrOnlyTheSelectionOneDocumentEach) {
     EXPECT_EQ(items.at(2).text, QStringLiteral("Quellbed Model Calculations"));
     EXPECT_EQ(items.at(3).kind, RecordedPrint::Kind::DocumentEnd);
     EXPECT_EQ(mousePointer(), MousePointer::Default);
+    EXPECT_TRUE(seam.msgBoxes().isEmpty()) << "a printer took it: nothing to tell";
+}
+
+// Without a printer the page goes to a PDF file, and the window says where.
+TEST_F(ShellTest, CalcsPrintedWithoutAPrinterTellsWhereThePdfIs) {
+    QTemporaryDir folder;
+    auto pdf = std::make_unique<PagePrintTarget>(PagePrintTarget::Destination::Pdf, folder.path());
+    PagePrintTarget* target = pdf.get();
+    Printer::instance().setTarget(std::move(pdf));
+    frmCalcs& calcs = form<frmCalcs>();
+    calcs.Show();
+    seam.answerMsgBox(mbOK);
+    click(calcs, QStringLiteral("cmdPrint"));
+    const QString file = target->documentFile();
+    Printer::instance().setTarget(std::make_unique<RecordingPrintTarget>());
+
+    EXPECT_TRUE(QFileInfo(file).isAbsolute());
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    EXPECT_EQ(seam.msgBoxes()[0].style, mbInformation);
+    EXPECT_EQ(seam.msgBoxes()[0].title, QStringLiteral("Quellbed Model Calculations"));
+    EXPECT_EQ(seam.msgBoxes()[0].prompt,
+              QStringLiteral("No printer is set up. The printout was saved as\r\n") + file);
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
 }
 
 TEST_F(ShellTest, CalcsReportsAPrintThatFailed) {

@@ -10,34 +10,18 @@ namespace {
 
 const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
-FieldValue readValue(sqlite3_stmt* stmt, int column) {
-    FieldValue value;
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        break;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        value.kind = FieldValue::Kind::Number;
-        value.number = sqlite3_column_double(stmt, column);
-        break;
-    default: {
-        value.kind = FieldValue::Kind::Text;
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column));
-        break;
-    }
-    }
-    return value;
-}
-
 } // namespace
 
 DataControl::DataControl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
 
 DbStatus DataControl::Refresh() {
     clearBuffer();
-    m_row.reset();
-    m_position.reset();
+    m_current.reset();
+    m_next.reset();
+    m_rowids.clear();
+    m_cells.clear();
+    m_texts.clear();
+    m_readFault.reset();
     m_columns.clear();
     m_db.reset();
     m_openTable = m_recordSource;
@@ -48,42 +32,103 @@ DbStatus DataControl::Refresh() {
     if (DbStatus opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
         return opened;
     }
-    sqlite::Statement columns(db.get(),
-                              QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quotedTable()));
-    if (columns.step() == sqlite::Statement::Step::Error) {
-        return DbStatus::failure(
-            QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
-                .arg(m_openTable, m_databaseName, columns.failure().errorText()));
+    // One statement reads the whole table; it is done before Refresh returns, so no read lock
+    // is held while the rows are shown.
+    sqlite::Statement scan(
+        db.get(), QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quotedTable()));
+    if (scan.columnCount() == 0) {
+        return DbStatus::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
+                                     .arg(m_openTable, m_databaseName, scan.failure().errorText()));
     }
-    for (int column = 0; column < columns.columnCount(); ++column) {
-        m_columns.append(columns.columnName(column));
+    for (int column = 1; column < scan.columnCount(); ++column) {
+        m_columns.append(scan.columnName(column));
     }
     m_db = std::move(db);
-    return MoveFirst();
+    if (DbStatus read = readTable(scan); !read.ok()) {
+        m_readFault = read;
+    }
+    return moveTo(0);
+}
+
+DbStatus DataControl::readTable(sqlite::Statement& scan) {
+    for (;;) {
+        switch (scan.step()) {
+        case sqlite::Statement::Step::Done:
+            return DbStatus::success();
+        case sqlite::Statement::Step::Error:
+            return scan.failure();
+        case sqlite::Statement::Step::Row:
+            break;
+        }
+        m_rowids.push_back(sqlite3_column_int64(scan.handle(), 0));
+        readCells(scan.handle(), m_cells);
+    }
+}
+
+void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
+    for (int column = 1; column <= m_columns.size(); ++column) {
+        Cell value;
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            value.kind = FieldValue::Kind::Number;
+            value.number = sqlite3_column_double(stmt, column);
+            break;
+        default: {
+            value.kind = FieldValue::Kind::Text;
+            value.text = std::uint32_t(m_texts.size());
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            m_texts.push_back(QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column)));
+            break;
+        }
+        }
+        cells.push_back(value);
+    }
 }
 
 DbStatus DataControl::MoveFirst() {
     clearBuffer();
-    return moveAfter(std::nullopt);
+    if (DbStatus open = requireOpen(); !open.ok()) {
+        m_current.reset();
+        m_next.reset();
+        return open;
+    }
+    return moveTo(0);
 }
 
 DbStatus DataControl::MoveNext() {
     clearBuffer();
-    if (!m_position) {
+    if (!m_next) {
         return DbStatus::failure(kNoCurrentRecord);
     }
-    return moveAfter(m_position);
+    return moveTo(*m_next);
+}
+
+DbStatus DataControl::moveTo(std::size_t row) {
+    m_current.reset();
+    m_next.reset();
+    if (row < rowCount()) {
+        m_current = row;
+        m_next = row + 1;
+        return DbStatus::success();
+    }
+    return m_readFault ? *m_readFault : DbStatus::success();
 }
 
 DbStatus DataControl::field(int index, FieldValue& value) const {
-    if (!m_row) {
+    if (!m_current) {
         return DbStatus::failure(kNoCurrentRecord);
     }
-    if (index < 0 || index >= int(m_row->values.size())) {
+    if (index < 0 || index >= m_columns.size()) {
         return DbStatus::failure(
             QStringLiteral("Table \"%1\" has no column %2.").arg(m_openTable).arg(index));
     }
-    value = m_row->values[size_t(index)];
+    const Cell& stored = cell(*m_current, index);
+    value.kind = stored.kind;
+    value.number = stored.kind == FieldValue::Kind::Number ? stored.number : 0.0;
+    value.text = stored.kind == FieldValue::Kind::Text ? m_texts[stored.text] : QString();
     return DbStatus::success();
 }
 
@@ -101,19 +146,19 @@ DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found
     if (DbStatus refreshed = Refresh(); !refreshed.ok()) {
         return refreshed;
     }
-    while (!isEOF()) {
-        const FieldValue& stored = m_row->values.front();
-        if (stored.kind == FieldValue::Kind::Text &&
-            (match == NameMatch::Exact ? stored.text == name
-                                       : sameNameIgnoringCase(stored.text, name))) {
-            found = true;
-            return DbStatus::success();
+    const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
+    for (std::size_t row = 0; row < rowCount(); ++row) {
+        const Cell& stored = cell(row, 0);
+        if (stored.kind != FieldValue::Kind::Text) {
+            continue;
         }
-        if (DbStatus moved = MoveNext(); !moved.ok()) {
-            return moved;
+        const QString& text = m_texts[stored.text];
+        if (match == NameMatch::Exact ? text == wanted : hasFoldedName(text, wanted)) {
+            found = true;
+            return moveTo(row);
         }
     }
-    return DbStatus::success();
+    return moveTo(rowCount());
 }
 
 DbStatus DataControl::AddNew() {
@@ -121,7 +166,7 @@ DbStatus DataControl::AddNew() {
 }
 
 DbStatus DataControl::Edit() {
-    if (!m_row) {
+    if (!m_current) {
         clearBuffer();
         return DbStatus::failure(kNoCurrentRecord);
     }
@@ -186,28 +231,31 @@ DbStatus DataControl::Update() {
         }
     }
     if (mode == Pending::Edit) {
-        statement.bind(index, m_row->rowid);
+        statement.bind(index, m_rowids[*m_current]);
     }
     clearBuffer();
     if (DbStatus written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
-    reloadRow(mode == Pending::Add ? sqlite3_last_insert_rowid(m_db.get()) : m_row->rowid);
+    reloadRow(mode == Pending::Add ? sqlite3_last_insert_rowid(m_db.get()) : m_rowids[*m_current]);
     return DbStatus::success();
 }
 
 DbStatus DataControl::Delete() {
     clearBuffer();
-    if (!m_row) {
+    if (!m_current) {
         return DbStatus::failure(kNoCurrentRecord);
     }
     sqlite::Statement statement(
         m_db.get(), QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
-    statement.bind(1, m_row->rowid);
+    statement.bind(1, m_rowids[*m_current]);
     if (DbStatus written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
-    m_row.reset();
+    const std::size_t row = *m_current;
+    eraseRow(row);
+    m_current.reset();
+    m_next = row;
     return DbStatus::success();
 }
 
@@ -219,52 +267,39 @@ DbStatus DataControl::requireOpen() const {
     return DbStatus::success();
 }
 
-DbStatus DataControl::moveAfter(std::optional<sqlite3_int64> rowid) {
-    m_row.reset();
-    m_position.reset();
-    if (DbStatus open = requireOpen(); !open.ok()) {
-        return open;
-    }
-    const QString where = rowid ? QStringLiteral("WHERE _rowid_ > ?1 ") : QString();
-    sqlite::Statement statement(
-        m_db.get(), QStringLiteral("SELECT _rowid_, * FROM %1 %2ORDER BY _rowid_ LIMIT 1")
-                        .arg(quotedTable(), where));
-    if (rowid) {
-        statement.bind(1, *rowid);
-    }
-    return takeRow(statement);
-}
-
-DbStatus DataControl::takeRow(sqlite::Statement& statement) {
-    switch (statement.step()) {
-    case sqlite::Statement::Step::Done:
-        return DbStatus::success();
-    case sqlite::Statement::Step::Error:
-        return statement.failure();
-    case sqlite::Statement::Step::Row:
-        break;
-    }
-    Row row;
-    row.rowid = sqlite3_column_int64(statement.handle(), 0);
-    for (int column = 1; column < statement.columnCount(); ++column) {
-        row.values.push_back(readValue(statement.handle(), column));
-    }
-    m_position = row.rowid;
-    m_row = std::move(row);
-    return DbStatus::success();
-}
-
 void DataControl::reloadRow(sqlite3_int64 rowid) {
-    m_row.reset();
-    m_position = rowid;
+    // The row leaves its old place in the rowset: an edited row is read again, and an added
+    // one may take the rowid of a row another copy deleted.
+    auto place = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
+    const std::size_t row = std::size_t(place - m_rowids.begin());
+    if (place != m_rowids.end() && *place == rowid) {
+        eraseRow(row);
+    }
+    m_current.reset();
+    m_next = row;
     sqlite::Statement statement(
         m_db.get(),
         QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
     statement.bind(1, rowid);
     // The write is stored; a row that cannot be read back just leaves no current row.
-    if (!takeRow(statement).ok()) {
-        m_row.reset();
+    if (statement.step() != sqlite::Statement::Step::Row ||
+        statement.columnCount() != m_columns.size() + 1) {
+        return;
     }
+    std::vector<Cell> cells;
+    readCells(statement.handle(), cells);
+    m_rowids.insert(m_rowids.begin() + std::ptrdiff_t(row), rowid);
+    m_cells.insert(m_cells.begin() + std::ptrdiff_t(row * std::size_t(m_columns.size())),
+                   cells.begin(), cells.end());
+    m_current = row;
+    m_next = row + 1;
+}
+
+void DataControl::eraseRow(std::size_t row) {
+    const auto columns = std::ptrdiff_t(m_columns.size());
+    m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
+    const auto first = m_cells.begin() + std::ptrdiff_t(row) * columns;
+    m_cells.erase(first, first + columns);
 }
 
 DbStatus DataControl::startBuffer(Pending mode) {

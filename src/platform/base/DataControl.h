@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,10 @@ struct FieldValue {
 
 enum class NameMatch { Exact, IgnoreCase };
 
-// A data control bound to one table of an SQLite database: the table is read in rowid order,
-// one current row at a time, and written one row at a time. Each write is one transaction.
+// A data control bound to one table of an SQLite database. Refresh reads the whole table in
+// rowid order with one statement; the moves then walk that rowset, one current row at a time,
+// and the control's own writes keep it up to date. Rows are written one at a time, each write
+// one transaction by rowid. Another copy's changes show from the next Refresh on.
 class DataControl {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
@@ -37,21 +40,24 @@ public:
     // How long a write waits for another connection's lock, from the next Refresh on.
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
-    // Opens the database and the table afresh, first row current. Drops a pending AddNew/Edit.
+    // Opens the database and reads the table afresh, first row current. Drops a pending
+    // AddNew/Edit. A row that cannot be read ends the rowset there; the move that reaches it
+    // reports the fault.
     [[nodiscard]] DbStatus Refresh();
     [[nodiscard]] DbStatus MoveFirst();
     // Moves past the last row into the end-of-table state.
     [[nodiscard]] DbStatus MoveNext();
     // True when there is no current row: past the last row, an empty or unopened table.
-    bool isEOF() const { return !m_row.has_value(); }
+    bool isEOF() const { return !m_current.has_value(); }
     // The table's columns in their order, as the last successful Refresh found them.
     const QStringList& columnNames() const { return m_columns; }
 
     [[nodiscard]] DbStatus field(int index, FieldValue& value) const;
     [[nodiscard]] DbStatus field(const QString& column, FieldValue& value) const;
 
-    // Refresh, then the first row whose first column equals the name becomes current.
-    // Not found leaves the end-of-table state; a row without a text name matches nothing.
+    // Refresh, then the first row whose first column equals the name becomes current; one scan
+    // of the table, letter case folded here, not by the database. Not found leaves the
+    // end-of-table state; a row without a text name matches nothing.
     [[nodiscard]] DbStatus findName(const QString& name, NameMatch match, bool& found);
 
     // AddNew or Edit starts a row buffer, setField fills it, Update stores it. A setField that
@@ -66,21 +72,34 @@ public:
     [[nodiscard]] DbStatus Delete();
 
 private:
-    struct Row {
-        sqlite3_int64 rowid = 0;
-        std::vector<FieldValue> values;
-    };
     struct Assignment {
         int column = 0;
         std::optional<QString> text;
         double number = 0.0;
     };
     enum class Pending { None, Add, Edit };
+    // One stored value, small so that a large table is read into little memory: a number, a
+    // text (by its place among the texts) or nothing.
+    struct Cell {
+        double number = 0.0;
+        std::uint32_t text = 0;
+        FieldValue::Kind kind = FieldValue::Kind::Null;
+    };
 
     [[nodiscard]] DbStatus requireOpen() const;
-    [[nodiscard]] DbStatus moveAfter(std::optional<sqlite3_int64> rowid);
-    [[nodiscard]] DbStatus takeRow(sqlite::Statement& statement);
+    [[nodiscard]] DbStatus readTable(sqlite::Statement& scan);
+    // Makes the row at the index current; past the last row, the end of the table.
+    [[nodiscard]] DbStatus moveTo(std::size_t row);
+    std::size_t rowCount() const { return m_rowids.size(); }
+    const Cell& cell(std::size_t row, int column) const {
+        return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
+    }
+    // The values of the statement's columns from 1 on.
+    void readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells);
+    // Reads the written row back into the rowset at its rowid's place and makes it current; a
+    // row that cannot be read back leaves no current row, the next move going on after it.
     void reloadRow(sqlite3_int64 rowid);
+    void eraseRow(std::size_t row);
     [[nodiscard]] DbStatus startBuffer(Pending mode);
     [[nodiscard]] DbStatus assign(const QString& column, Assignment assignment);
     [[nodiscard]] DbStatus writeInTransaction(sqlite::Statement& statement);
@@ -94,9 +113,16 @@ private:
     sqlite::Connection m_db;
     QString m_openTable; // the record source as last refreshed
     QStringList m_columns;
-    // Rowid the next MoveNext starts after; kept when the current row is deleted.
-    std::optional<sqlite3_int64> m_position;
-    std::optional<Row> m_row;
+    // The rowset in rowid order: each row's rowid, and its values one row after the other;
+    // a deleted or rewritten row's texts stay behind until the next Refresh.
+    std::vector<sqlite3_int64> m_rowids;
+    std::vector<Cell> m_cells;
+    std::vector<QString> m_texts;
+    // The fault that ended the reading of the table early, reported by the move that reaches it.
+    std::optional<DbStatus> m_readFault;
+    std::optional<std::size_t> m_current;
+    // The row the next MoveNext makes current; kept when the current row is deleted.
+    std::optional<std::size_t> m_next;
     Pending m_pending = Pending::None;
     std::vector<Assignment> m_buffer;
     QString m_bufferError;

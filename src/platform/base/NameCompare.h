@@ -4,7 +4,12 @@
 
 namespace qb {
 
-// Names are equal when their Unicode lower-case forms are; nothing is trimmed.
-bool sameNameIgnoringCase(const QString& a, const QString& b);
+// With letter case ignored, names are equal when their folded forms are: their Unicode
+// lower-case forms; nothing is trimmed.
+QString foldedName(const QString& name);
+
+// Whether the name's folded form is `folded` (itself a folded form), without making the folded
+// form where the name is plain ASCII: a table's names are compared one after the other.
+bool hasFoldedName(const QString& name, const QString& folded);
 
 } // namespace qb

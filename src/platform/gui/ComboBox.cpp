@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 
 namespace qb {
 
@@ -14,6 +15,9 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+    // A list of plain texts: a long name list costs one shared text per entry, not an item
+    // object each.
+    setModel(new QStringListModel(this));
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::textEdited);
     connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
@@ -28,12 +32,17 @@ void ComboBox::Clear() {
 }
 
 void ComboBox::AddItem(const QString& item) {
+    AddItems(QStringList{item});
+}
+
+void ComboBox::AddItems(const QStringList& items) {
     const QString kept = currentText();
     const int keptIndex = currentIndex();
     {
         const QSignalBlocker blocker(this);
-        addItem(item);
-        // Adding the first entry would otherwise select it and show it as the text.
+        auto* names = static_cast<QStringListModel*>(model());
+        names->setStringList(names->stringList() + items);
+        // Adding the first entries would otherwise select one and show it as the text.
         setCurrentIndex(keptIndex);
         setEditText(kept);
     }

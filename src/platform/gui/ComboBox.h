@@ -21,6 +21,8 @@ public:
     void Clear();
     // Appends to the list; the text stays as it is.
     void AddItem(const QString& item);
+    // Appends every item at once, as AddItem would one by one.
+    void AddItems(const QStringList& items);
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
 

@@ -232,10 +232,13 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
+    QPainter painter(this);
+    drawBorder(painter);
+}
+
+void Form::drawBorder(QPainter& painter) const {
+    // The window manager draws none around a window without a caption bar.
     if (m_style == FormStyle::Dialog) {
-        // The thin fixed border: the window manager draws none around a window without a
-        // caption bar.
-        QPainter painter(this);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QEventLoop;
+class QPainter;
 
 namespace qb {
 
@@ -46,6 +47,8 @@ public:
 
     Colour BackColor() const { return m_backColour; }
     void setBackColor(Colour colour);
+    // The thin fixed border of a dialog, which the window draws itself; nothing for the others.
+    void drawBorder(QPainter& painter) const;
     // The window's icon, from a file under the program's folder.
     Status setIconFile(const QString& programRelativePath);
 

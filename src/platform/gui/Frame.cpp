@@ -18,10 +18,14 @@ Frame::Frame(QWidget* parent, const QString& name, const Place& place, const QSt
     setFlat(false);
 }
 
-// An etched line on the container's own colour, with no panel of its own: the style's tinted
-// panel would set the opaque labels inside apart from it.
 void Frame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    draw(painter);
+}
+
+// An etched line on the container's own colour, with no panel of its own: the style's tinted
+// panel would set the opaque labels inside apart from it.
+void Frame::draw(QPainter& painter) const {
     const QString caption = title();
     const QFontMetrics metrics(font());
     const int lineTop = caption.isEmpty() ? 0 : metrics.height() / 2;

@@ -17,6 +17,9 @@ public:
     QString Caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
 
+    // The frame's line and caption, in its own coordinates, the caption in the painter's font.
+    void draw(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

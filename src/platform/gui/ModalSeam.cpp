@@ -4,6 +4,7 @@
 #include "LineBreaks.h"
 #include "MousePointer.h"
 #include "MsgBoxWidth.h"
+#include "ProgramFiles.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,6 +28,19 @@ QMessageBox::Icon iconFor(int style) {
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
+    }
+}
+
+// The program's own information mark, where it can be read; otherwise the box keeps the
+// toolkit's.
+void useProgramIcon(QMessageBox& box, int style) {
+    if ((style & 0x70) != mbInformation) {
+        return;
+    }
+    const FoundFile file = findProgramFile(QStringLiteral("\\Images\\W95Info.ico"));
+    const QPixmap mark = file.ok ? QPixmap(file.path) : QPixmap();
+    if (!mark.isNull()) {
+        box.setIconPixmap(mark);
     }
 }
 
@@ -63,6 +77,7 @@ public:
         const QList<ButtonAnswer> buttons = buttonsFor(style);
         QMessageBox box(iconFor(style), title, normalizeLineBreaks(prompt), QMessageBox::NoButton,
                         QApplication::activeWindow());
+        useProgramIcon(box, style);
         for (const ButtonAnswer& b : buttons) {
             box.addButton(b.button);
         }

@@ -13,7 +13,7 @@ inline constexpr int mbYesNo = 4;
 inline constexpr int mbCritical = 16;
 inline constexpr int mbQuestion = 32;
 inline constexpr int mbExclamation = 48;
-inline constexpr int mbInformation = 64;
+inline constexpr int mbInformation = 64; // the program's own information mark
 
 // Answers.
 inline constexpr int mbOK = 1;

@@ -1,6 +1,7 @@
 #include "PagePrintTarget.h"
 
 #include "PageSize.h"
+#include "WindowDrawing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -117,8 +118,7 @@ void PagePrintTarget::drawWindow(QWidget& window, const QRectF& area) {
     m_painter.save();
     m_painter.translate(area.topLeft());
     m_painter.scale(area.width() / window.width(), area.height() / window.height());
-    window.render(&m_painter, QPoint(), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    drawWindowAsShown(m_painter, window);
     m_painter.restore();
 }
 

@@ -19,15 +19,14 @@ public:
     PagePrintTarget(Destination destination, const QString& pdfFolder);
     ~PagePrintTarget() override;
 
-    // The PDF file of the last document, empty when it went to a printer.
-    QString pdfPath() const { return m_pdfPath; }
-
     Status beginDocument() override;
     void drawText(const QString& text, const TextStyle& style, QPointF topLeft) override;
     Status newPage() override;
     void drawWindow(QWidget& window, const QRectF& area) override;
     Status drawRichText(const QTextDocument& document) override;
     Status endDocument() override;
+    // The PDF file of the last document, empty when it went to a printer.
+    QString documentFile() const override { return m_pdfPath; }
 
 private:
     Status openPdf();

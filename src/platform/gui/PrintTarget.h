@@ -33,11 +33,14 @@ public:
     virtual Status beginDocument() = 0;
     virtual void drawText(const QString& text, const TextStyle& style, QPointF topLeft) = 0;
     virtual Status newPage() = 0;
-    // Only the window's visible children and its own background are drawn.
+    // The window as the screen shows it, its visible controls only (see drawWindowAsShown).
     virtual void drawWindow(QWidget& window, const QRectF& area) = 0;
     // Lays the document out over as many pages as it needs, starting on the current page.
     virtual Status drawRichText(const QTextDocument& document) = 0;
     virtual Status endDocument() = 0;
+    // The full path of the file the last ended document was saved in for want of a printer;
+    // empty when a printer took it.
+    virtual QString documentFile() const = 0;
 };
 
 } // namespace qb

@@ -212,10 +212,14 @@ void Printer::printRichText(const QTextDocument& document) {
 
 Status Printer::endDocument() {
     Status result = m_failure;
+    m_documentFile.clear();
     if (m_targetOpen) {
         const Status ended = m_target->endDocument();
         if (result.ok()) {
             result = ended;
+        }
+        if (result.ok()) {
+            m_documentFile = m_target->documentFile();
         }
     }
     m_documentOpen = m_targetOpen = m_lineOpen = m_pageUsed = false;

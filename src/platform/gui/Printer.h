@@ -71,12 +71,16 @@ public:
     // current size and back to the left edge.
     void printLine(std::initializer_list<PrintItem> items = {});
     void newPage();
-    // The window's image, as it would look shown, with only its visible children; the window
-    // itself is never shown. Placed at the current y, centred, shrunk to fit the page if needed.
+    // The window as it would look shown, with only its visible controls, drawn onto the page
+    // (see drawWindowAsShown); the window itself is never shown. Placed at the current y,
+    // centred, shrunk to fit the page if needed.
     void printWindow(QWidget& window);
     // The document laid out on pages of its own, from the top of the next unused page.
     void printRichText(const QTextDocument& document);
     Status endDocument();
+    // The full path of the file the last document that ended well was saved in for want of a
+    // printer; empty when it went to a printer, failed or held nothing.
+    QString documentFile() const { return m_documentFile; }
 
     static double columnX(int column);
     // The printer's own text of a number: the program's one number-to-text conversion.
@@ -101,6 +105,7 @@ private:
     bool m_lineOpen = false;
     bool m_pageUsed = false;
     Status m_failure = Status::success();
+    QString m_documentFile;
 };
 
 } // namespace qb

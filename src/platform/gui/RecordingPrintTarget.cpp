@@ -1,5 +1,8 @@
 #include "RecordingPrintTarget.h"
 
+#include "WindowDrawing.h"
+
+#include <QPainter>
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
@@ -55,7 +58,9 @@ void RecordingPrintTarget::drawWindow(QWidget& window, const QRectF& area) {
     item.area = area;
     item.image = QImage(window.size(), QImage::Format_ARGB32);
     item.image.fill(Qt::transparent);
-    window.render(&item.image);
+    QPainter painter(&item.image);
+    drawWindowAsShown(painter, window);
+    painter.end();
     m_items.push_back(item);
 }
 

@@ -14,7 +14,7 @@ struct RecordedPrint {
     TextStyle style;  // text items only
     QPointF position; // text items: top-left corner, twips
     QRectF area;      // window images: where on the page, twips
-    QImage image;     // window images: the window as drawn, one pixel per pixel
+    QImage image;     // window images: the window as printed, one pixel per pixel
 };
 
 // A print target for tests: it keeps everything printed, in order, instead of putting it on paper.
@@ -34,6 +34,8 @@ public:
     void drawWindow(QWidget& window, const QRectF& area) override;
     Status drawRichText(const QTextDocument& document) override;
     Status endDocument() override;
+    // As a printer: no file.
+    QString documentFile() const override { return {}; }
 
 private:
     std::vector<RecordedPrint> m_items;

@@ -1,3 +1,4 @@
+#include "BareModel.h"
 #include "CalculateModel.h"
 #include "FormatForDisplay.h"
 #include "ModelCases.h"
@@ -11,9 +12,7 @@ namespace {
 
 void BM_CalculateModel(benchmark::State& state) {
     SimulationState& s = sim();
-    setBenzene(s);
-    setGenericLake(s);
-    setDesignConcentrations(s);
+    setBenchmarkCase(s);
     for (auto _ : state) {
         const ModelResult result = CalculateModel();
         benchmark::DoNotOptimize(result.fault);
@@ -21,6 +20,17 @@ void BM_CalculateModel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateModel);
+
+// The anchor: the same arithmetic on the same case with plain stores.
+void BM_BareModel(benchmark::State& state) {
+    SimulationState& s = sim();
+    setBenchmarkCase(s);
+    for (auto _ : state) {
+        bareModel(s);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareModel);
 
 // One value from each range of the formatter.
 void BM_FormatForDisplay(benchmark::State& state) {

@@ -88,6 +88,8 @@ TEST(DataControl, EmptyTableIsAtItsEndAndFindsNothing) {
     EXPECT_FALSE(found);
 }
 
+// The search's quick comparison of a stored name with a folded one gives what comparing the
+// two folded forms gives, ASCII or not.
 TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
     struct Case {
         const char* a;
@@ -102,10 +104,19 @@ TEST(NameCompare, LowerCasesUnicodeAndTrimsNothing) {
         {" Benzene", "Benzene", false},
         {"Ä", "A", false},
         {"", "", true},
+        {"@[`{", "@[`{", true},
+        {"@", "`", false},
+        {"[", "{", false},
+        {"\u0130", "i\u0307", true}, // a capital I with dot lowers to two characters
+        {"P,P'-DDT", "p,p'-ddt", true},
+        {"Benzene", "Benzen", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(qb::sameNameIgnoringCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.same)
-            << c.a << " / " << c.b;
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(qb::foldedName(a) == qb::foldedName(b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(qb::hasFoldedName(a, qb::foldedName(b)), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(qb::hasFoldedName(b, qb::foldedName(a)), c.same) << c.b << " / " << c.a;
     }
 }
 
@@ -414,4 +425,89 @@ TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
     EXPECT_TRUE(changed.errorText().contains("no longer")) << str(changed.errorText());
     EXPECT_FALSE(data.Delete().ok());
     EXPECT_EQ(db.dump("Chemicals"), before);
+}
+
+namespace {
+
+QStringList namesFromHere(DataControl& data) {
+    QStringList names;
+    for (; !data.isEOF(); static_cast<void>(data.MoveNext())) {
+        names.append(nameOf(data));
+    }
+    return names;
+}
+
+} // namespace
+
+// The table is read whole at Refresh: a control standing in the middle of the table keeps no
+// lock that would make another copy wait, and that copy's rows show from the next Refresh on.
+TEST(DataControl, AnOpenTableLocksNothingAndShowsAnotherCopysRowsAfterRefresh) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    ASSERT_TRUE(data.MoveNext().ok());
+    sqlite3_busy_timeout(db.connection(), 0);
+    db.exec("BEGIN IMMEDIATE; INSERT INTO Chemicals VALUES ('Xylene', 106.17, 25); COMMIT;");
+    EXPECT_EQ(namesFromHere(data), QStringList({"Toluene", "Pyrene"}));
+    ASSERT_TRUE(data.Refresh().ok());
+    EXPECT_EQ(namesFromHere(data), QStringList({"Benzene", "Toluene", "Pyrene", "Xylene"}));
+}
+
+TEST(DataControl, ItsOwnWritesShowInTheRowsAlreadyRead) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    ASSERT_TRUE(data.MoveNext().ok());
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("W", 1.5).ok());
+    ASSERT_TRUE(data.Update().ok());
+    ASSERT_TRUE(data.MoveNext().ok());
+    EXPECT_EQ(nameOf(data), "Pyrene") << "the scan goes on after the changed row";
+    addRow(data, "Xylene", 106.17);
+    ASSERT_TRUE(data.MoveNext().ok());
+    EXPECT_TRUE(data.isEOF()) << "the added row is the last";
+
+    ASSERT_TRUE(data.MoveFirst().ok());
+    QStringList rows;
+    for (; !data.isEOF(); static_cast<void>(data.MoveNext())) {
+        FieldValue w;
+        ASSERT_TRUE(data.field("W", w).ok());
+        rows.append(nameOf(data) + "|" + QString::number(w.number));
+    }
+    EXPECT_EQ(rows,
+              QStringList({"Benzene|78.11", "Toluene|1.5", "Pyrene|202.25", "Xylene|106.17"}));
+}
+
+// A damaged page in the middle of the table: the rows before it are read, and the move that
+// reaches it fails as the end of the table would end a scan.
+TEST(DataControl, AnUnreadableRowEndsTheRowsAndTheMoveThatReachesItFails) {
+    TestDatabase db(R"(
+        PRAGMA page_size = 4096;
+        CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
+        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)
+        INSERT INTO "Chemicals" SELECT printf('Chem%03d %.400c', i, 'x'), i FROM n;
+    )");
+    const QString last = QStringLiteral("Chem199 ") + QString(400, 'x');
+    QFile file(db.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 20 * 4096);
+    ASSERT_TRUE(file.seek(11 * 4096)); // the type byte of a leaf page in the middle
+    ASSERT_EQ(file.write("\xff", 1), 1);
+    file.close();
+
+    DataControl data;
+    openOn(data, db);
+    int rows = 0;
+    qb::DbStatus moved = qb::DbStatus::success();
+    while (!data.isEOF() && moved.ok()) {
+        ++rows;
+        moved = data.MoveNext();
+    }
+    EXPECT_FALSE(moved.ok());
+    EXPECT_TRUE(data.isEOF());
+    EXPECT_GT(rows, 10);
+    EXPECT_LT(rows, 200);
+    bool found = true;
+    EXPECT_FALSE(data.findName(last, NameMatch::IgnoreCase, found).ok());
+    EXPECT_FALSE(found);
 }

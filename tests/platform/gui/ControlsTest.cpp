@@ -35,7 +35,7 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnProgramWritesButNotOnAnEqualWrite) {
     EXPECT_EQ(dialog.Text1.Text(), QStringLiteral("3"));
 }
 
-TEST_F(ControlsTest, ComboAddItemKeepsTheTextAndClickRunsOnlyOnAUserPick) {
+TEST_F(ControlsTest, ComboAddingItemsKeepsTheTextAndClickRunsOnlyOnAUserPick) {
     TestDialog& dialog = form<TestDialog>();
     ComboBox& combo = dialog.cboName;
     EXPECT_EQ(combo.Text(), QStringLiteral("Benzene"));
@@ -43,6 +43,11 @@ TEST_F(ControlsTest, ComboAddItemKeepsTheTextAndClickRunsOnlyOnAUserPick) {
     combo.AddItem(QStringLiteral("Xylene"));
     EXPECT_EQ(combo.Text(), QStringLiteral("Benzene"));
     EXPECT_EQ(combo.ListCount(), 3);
+    combo.AddItems({QStringLiteral("Pyrene"), QStringLiteral("Phenol")});
+    EXPECT_EQ(combo.Text(), QStringLiteral("Benzene"));
+    EXPECT_EQ(combo.ListCount(), 5);
+    EXPECT_EQ(combo.List(3), QStringLiteral("Pyrene"));
+    EXPECT_EQ(combo.List(4), QStringLiteral("Phenol"));
     EXPECT_EQ(dialog.comboChanges, changesBefore);
 
     combo.setText(QStringLiteral("Toluene"));

@@ -1,10 +1,12 @@
 #include "GuiActions.h"
 #include "ModalSeam.h"
 #include "MousePointer.h"
+#include "ProgramFiles.h"
 #include "ScriptedSeam.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +22,7 @@ namespace {
 // What the real box looked like when it came up.
 struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QImage iconImage;
     QMessageBox::StandardButtons buttons;
     QString text;
     QString title;
@@ -38,6 +41,7 @@ int runRealBox(const QString& prompt, int style, const QString& title, SeenBox& 
         }
         driver.stop();
         seen.icon = box->icon();
+        seen.iconImage = box->iconPixmap().toImage();
         seen.buttons = box->standardButtons();
         seen.text = box->text();
         seen.title = box->windowTitle();
@@ -131,6 +135,21 @@ TEST(RealMsgBox, IsWideEnoughForTheWholeTitleAndPrompt) {
             EXPECT_LE(prompt.horizontalAdvance(line), labelWidth) << line.toStdString();
         }
     }
+}
+
+// The information box shows the program's own mark, with OK alone, which Esc answers too.
+TEST(RealMsgBox, Style64HasTheProgramsInformationMarkAndOK) {
+    const FoundFile mark = findProgramFile(QStringLiteral("\\Images\\W95Info.ico"));
+    ASSERT_TRUE(mark.ok);
+    const QImage expected = QPixmap(mark.path).toImage();
+    ASSERT_FALSE(expected.isNull());
+    SeenBox seen;
+    const int answer = runRealBox(QStringLiteral("No printer is set up."), 64,
+                                  QStringLiteral("Print Simulation"), seen, pressEscape);
+    EXPECT_EQ(answer, mbOK);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.iconImage, expected);
+    EXPECT_EQ(seen.title, QStringLiteral("Print Simulation"));
 }
 
 TEST(RealMsgBox, ShowsTheArrowWhileTheHourglassIsSet) {

@@ -1,3 +1,6 @@
+#include "Form.h"
+#include "Frame.h"
+#include "Label.h"
 #include "PagePrintTarget.h"
 #include "Printer.h"
 #include "RtfReader.h"
@@ -55,7 +58,7 @@ TEST(PdfPrintout, TextReadsBackFromTheFile) {
     printer.printLine({"Fugacity"});
     ASSERT_TRUE(printer.endDocument().ok());
 
-    const QString path = pdf.target->pdfPath();
+    const QString path = pdf.target->documentFile();
     ASSERT_TRUE(QFileInfo(path).absolutePath() == folder.filePath("Printouts"));
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Quellbed Model")) << qPrintable(text);
@@ -67,15 +70,60 @@ TEST(PdfPrintout, TextReadsBackFromTheFile) {
     EXPECT_GT(text.indexOf("Fugacity"), pageBreak);
 }
 
+// A window goes onto the page as a drawing: its labels and frame captions are text in their
+// own sizes, what is hidden is left out, and nothing on the page is an image.
+TEST(PdfPrintout, WindowIsDrawnWithItsTextsAsText) {
+    qb::Form window(QStringLiteral("frmSample"), qb::FormStyle::Dialog, 6000, 3000);
+    qb::Label large(&window, QStringLiteral("Label1"), {120, 120, 4000, 600},
+                    QStringLiteral("Largecaption"));
+    large.setFontSize(24);
+    qb::Frame frame(&window, QStringLiteral("Frame1"), {120, 900, 5000, 1500},
+                    QStringLiteral("Framecaption"));
+    qb::Label inside(&frame, QStringLiteral("Label2"), {240, 480, 4000, 255},
+                     QStringLiteral("Inside the frame"));
+    qb::Label hidden(&window, QStringLiteral("Label3"), {120, 2500, 4000, 255},
+                     QStringLiteral("Never printed"));
+    hidden.hide();
+
+    QTemporaryDir folder;
+    PdfPrinter pdf(folder.path());
+    pdf.printer.setCurrentY(750);
+    pdf.printer.printWindow(window);
+    ASSERT_TRUE(pdf.printer.endDocument().ok());
+    const QString path = pdf.target->documentFile();
+
+    const QString text = pdfText(path);
+    EXPECT_TRUE(text.contains("Largecaption")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Framecaption")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Inside the frame")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("Never printed")) << qPrintable(text);
+    // The 24-point caption is as tall on paper as 24 points make it (the box of a line of the
+    // font is about 1.15 times its size), whatever the printer's resolution.
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", path, "-"});
+    ASSERT_TRUE(boxes.waitForFinished(30000));
+    const QRegularExpressionMatch word =
+        QRegularExpression(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Largecaption<)re")
+            .match(QString::fromUtf8(boxes.readAllStandardOutput()));
+    ASSERT_TRUE(word.hasMatch());
+    const double points = word.captured(2).toDouble() - word.captured(1).toDouble();
+    EXPECT_NEAR(points, 24 * 1.15, 2.5);
+    QProcess images;
+    images.start("pdfimages", {"-list", path});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).count('\n'), 2)
+        << "nothing but the list's two heading lines";
+}
+
 TEST(PdfPrintout, LaterDocumentsNeverOverwriteEarlierOnes) {
     QTemporaryDir folder;
     PdfPrinter pdf(folder.path());
     pdf.printer.printLine({"first"});
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString first = pdf.target->pdfPath();
+    const QString first = pdf.target->documentFile();
     pdf.printer.printLine({"second"});
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString second = pdf.target->pdfPath();
+    const QString second = pdf.target->documentFile();
 
     EXPECT_NE(first, second);
     EXPECT_TRUE(pdfText(first).contains("first"));
@@ -90,7 +138,7 @@ TEST(PdfPrintout, RichTextGoesToTheSameDestination) {
     qb::readRtf("{\\rtf1 {\\b Model calculations}\\par The fugacity of water.}", document);
     pdf.printer.printRichText(document);
     ASSERT_TRUE(pdf.printer.endDocument().ok());
-    const QString text = pdfText(pdf.target->pdfPath());
+    const QString text = pdfText(pdf.target->documentFile());
     EXPECT_TRUE(text.contains("Model calculations")) << qPrintable(text);
     EXPECT_TRUE(text.contains("The fugacity of water.")) << qPrintable(text);
 }
@@ -118,8 +166,8 @@ TEST(PdfPrintout, WithoutASystemPrinterTheDefaultIsAPdf) {
     qb::Printer printer(std::move(target));
     printer.printLine({"report"});
     ASSERT_TRUE(printer.endDocument().ok());
-    EXPECT_TRUE(page->pdfPath().startsWith(folder.path()));
-    EXPECT_TRUE(pdfText(page->pdfPath()).contains("report"));
+    EXPECT_TRUE(page->documentFile().startsWith(folder.path()));
+    EXPECT_TRUE(pdfText(page->documentFile()).contains("report"));
 }
 
 } // namespace

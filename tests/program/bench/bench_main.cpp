@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QtMessageHandler s_defaultHandler = nullptr;
+
+// The offscreen platform warns at every window shown; the timings' output stays readable.
+void quietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()")) {
+        s_defaultHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+// The windows need an application; offscreen unless the caller chose a platform.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    s_defaultHandler = qInstallMessageHandler(quietAboutRaise);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
