@@ -6,6 +6,7 @@
 
 #include <MousePointer.h>
 #include <NumberText.h>
+#include <PhysicalConstants.h>
 #include <ProgramState.h>
 #include <SimulationState.h>
 #include <WindowRegistry.h>
@@ -107,7 +108,8 @@ void frmChemProp::AssignVar() {
     chem.LKOW = stored(Text5);
     chem.KPM = stored(Text18);
     chem.TSH = stored(Text6);
-    const double airDensity = (2938.425 / 8.314) / (double(chem.TC) + 273.15); // kg/m³
+    const double airDensity = (phys::PressureTimesAirMolarMass / phys::GasConstant) /
+                              (double(chem.TC) + phys::ZeroCelsius); // kg/m³
     sim().env.DEN[1] = static_cast<float>(airDensity);
 }
 

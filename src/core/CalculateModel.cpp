@@ -1,5 +1,6 @@
 #include "CalculateModel.h"
 
+#include "PhysicalConstants.h"
 #include "SimulationState.h"
 
 #include <cmath>
@@ -91,14 +92,14 @@ private:
     }
 
     void step1() {
-        store(cp.TSHD, d(ch.TSH) / 24, "TSHD");
-        store(cp.KR, std::log(2.0) / d(ch.TSH), "KR");
-        store(cp.KRD, d(cp.KR) * 24, "KRD");
+        store(cp.TSHD, d(ch.TSH) / phys::HoursPerDay, "TSHD");
+        store(cp.KR, phys::exactLn2() / d(ch.TSH), "KR");
+        store(cp.KRD, d(cp.KR) * phys::HoursPerDay, "KRD");
     }
 
     void step2() {
         store(cp.H, d(ch.W) * d(ch.P) / d(ch.S), "H");
-        store(cp.TK, d(ch.TC) + 273.15, "TK");
+        store(cp.TK, d(ch.TC) + phys::ZeroCelsius, "TK");
         store(cp.SMOL, d(ch.S) / d(ch.W), "SMOL");
     }
 
@@ -109,9 +110,9 @@ private:
 
     void step4() {
         store(cp.KOW, std::pow(10.0, d(ch.LKOW)), "KOW", 0, ModelFault::Overflow);
-        store(cp.KOC, d(cp.KOW) * 0.41, "KOC");
+        store(cp.KOC, d(cp.KOW) * phys::KocPerKow, "KOC");
         store(cp.KOM, d(cp.KOC) * d(env.FOCM), "KOM");
-        store(cp.KAW, d(cp.H) / 8.314 / d(cp.TK), "KAW");
+        store(cp.KAW, d(cp.H) / phys::GasConstant / d(cp.TK), "KAW");
         store(cp.KPMD, d(ch.KPM) * d(env.DEN[4]) / 1000, "KPMD");
         store(cp.KOMD, d(cp.KOM) * d(env.DEN[3]) / 1000, "KOMD");
     }
@@ -266,13 +267,13 @@ private:
     }
 
     void step19() {
-        store(tr.GDEP, d(env.GDN) * d(env.A) / 24 / 1000 / d(ep.DENWP), "GDEP");
-        store(tr.GRES, d(env.GRN) * d(env.A) / 24 / 1000 / d(ep.DENSP), "GRES");
-        store(tr.GBUR, d(env.GBN) * d(env.A) / 24 / 1000 / d(ep.DENSP), "GBUR");
+        store(tr.GDEP, d(env.GDN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENWP), "GDEP");
+        store(tr.GRES, d(env.GRN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENSP), "GRES");
+        store(tr.GBUR, d(env.GBN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENSP), "GBUR");
         store(tr.DDEP, d(tr.GDEP) * d(zv.ZWP), "DDEP");
         store(tr.DRES, d(tr.GRES) * d(zv.ZSP), "DRES");
         store(tr.DBUR, d(tr.GBUR) * d(zv.ZSP), "DBUR");
-        store(tr.DREA, d(zv.ZST) * d(ep.VST) * 0.693 / d(ch.TSH), "DREA");
+        store(tr.DREA, d(zv.ZST) * d(ep.VST) * phys::RoundedLn2 / d(ch.TSH), "DREA");
     }
 
     void step20() {
@@ -301,7 +302,7 @@ private:
     }
 
     void kilogramsPerYear(float& member, float flux, const char* name) {
-        store(member, d(flux) * 8.76 * d(ch.W), name);
+        store(member, d(flux) * phys::GramsPerHourToKgPerYear * d(ch.W), name);
     }
 
     void step23() {
@@ -333,14 +334,16 @@ private:
     }
 
     void step25() {
-        store(ht.TSLH, d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / (d(tr.RSL) + d(tr.RSW)), "TSLH");
-        store(ht.TSWH, d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / d(tr.RSW), "TSWH");
-        store(ht.TBRH, d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / d(tr.RSL), "TBRH");
-        store(ht.TWSH, d(fu.FW) * 0.693 * d(ep.VWT) * d(zv.ZWT) / d(tr.RWS), "TWSH");
-        store(ht.TSLY, d(ht.TSLH) / 8760, "TSLY");
-        store(ht.TSWY, d(ht.TSWH) / 8760, "TSWY");
-        store(ht.TBRY, d(ht.TBRH) / 8760, "TBRY");
-        store(ht.TWSY, d(ht.TWSH) / 8760, "TWSY");
+        store(ht.TSLH,
+              d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / (d(tr.RSL) + d(tr.RSW)),
+              "TSLH");
+        store(ht.TSWH, d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / d(tr.RSW), "TSWH");
+        store(ht.TBRH, d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / d(tr.RSL), "TBRH");
+        store(ht.TWSH, d(fu.FW) * phys::RoundedLn2 * d(ep.VWT) * d(zv.ZWT) / d(tr.RWS), "TWSH");
+        store(ht.TSLY, d(ht.TSLH) / phys::HoursPerYear, "TSLY");
+        store(ht.TSWY, d(ht.TSWH) / phys::HoursPerYear, "TSWY");
+        store(ht.TBRY, d(ht.TBRH) / phys::HoursPerYear, "TBRY");
+        store(ht.TWSY, d(ht.TWSH) / phys::HoursPerYear, "TWSY");
     }
 
     void step26() {

@@ -2,6 +2,8 @@
 
 #include "ModelCases.h"
 
+#include <PhysicalConstants.h>
+
 #include <cmath>
 
 namespace {
@@ -53,14 +55,14 @@ public:
 
 private:
     void step1() {
-        cp.TSHD = f(d(ch.TSH) / 24);
-        cp.KR = f(std::log(2.0) / d(ch.TSH));
-        cp.KRD = f(d(cp.KR) * 24);
+        cp.TSHD = f(d(ch.TSH) / phys::HoursPerDay);
+        cp.KR = f(phys::exactLn2() / d(ch.TSH));
+        cp.KRD = f(d(cp.KR) * phys::HoursPerDay);
     }
 
     void step2() {
         cp.H = f(d(ch.W) * d(ch.P) / d(ch.S));
-        cp.TK = f(d(ch.TC) + 273.15);
+        cp.TK = f(d(ch.TC) + phys::ZeroCelsius);
         cp.SMOL = f(d(ch.S) / d(ch.W));
     }
 
@@ -71,9 +73,9 @@ private:
 
     void step4() {
         cp.KOW = f(std::pow(10.0, d(ch.LKOW)));
-        cp.KOC = f(d(cp.KOW) * 0.41);
+        cp.KOC = f(d(cp.KOW) * phys::KocPerKow);
         cp.KOM = f(d(cp.KOC) * d(env.FOCM));
-        cp.KAW = f(d(cp.H) / 8.314 / d(cp.TK));
+        cp.KAW = f(d(cp.H) / phys::GasConstant / d(cp.TK));
         cp.KPMD = f(d(ch.KPM) * d(env.DEN[4]) / 1000);
         cp.KOMD = f(d(cp.KOM) * d(env.DEN[3]) / 1000);
     }
@@ -219,13 +221,13 @@ private:
     }
 
     void step19() {
-        tr.GDEP = f(d(env.GDN) * d(env.A) / 24 / 1000 / d(ep.DENWP));
-        tr.GRES = f(d(env.GRN) * d(env.A) / 24 / 1000 / d(ep.DENSP));
-        tr.GBUR = f(d(env.GBN) * d(env.A) / 24 / 1000 / d(ep.DENSP));
+        tr.GDEP = f(d(env.GDN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENWP));
+        tr.GRES = f(d(env.GRN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENSP));
+        tr.GBUR = f(d(env.GBN) * d(env.A) / phys::HoursPerDay / 1000 / d(ep.DENSP));
         tr.DDEP = f(d(tr.GDEP) * d(zv.ZWP));
         tr.DRES = f(d(tr.GRES) * d(zv.ZSP));
         tr.DBUR = f(d(tr.GBUR) * d(zv.ZSP));
-        tr.DREA = f(d(zv.ZST) * d(ep.VST) * 0.693 / d(ch.TSH));
+        tr.DREA = f(d(zv.ZST) * d(ep.VST) * phys::RoundedLn2 / d(ch.TSH));
     }
 
     void step20() {
@@ -253,7 +255,9 @@ private:
         tr.RSL = f(d(tr.RREA) + d(tr.RBUR));
     }
 
-    void kilogramsPerYear(float& member, float flux) { member = f(d(flux) * 8.76 * d(ch.W)); }
+    void kilogramsPerYear(float& member, float flux) {
+        member = f(d(flux) * phys::GramsPerHourToKgPerYear * d(ch.W));
+    }
 
     void step23() {
         kilogramsPerYear(tr.RDEPKG, tr.RDEP);
@@ -282,14 +286,14 @@ private:
     }
 
     void step25() {
-        ht.TSLH = f(d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / (d(tr.RSL) + d(tr.RSW)));
-        ht.TSWH = f(d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / d(tr.RSW));
-        ht.TBRH = f(d(fu.FS) * 0.693 * d(ep.VST) * d(zv.ZST) / d(tr.RSL));
-        ht.TWSH = f(d(fu.FW) * 0.693 * d(ep.VWT) * d(zv.ZWT) / d(tr.RWS));
-        ht.TSLY = f(d(ht.TSLH) / 8760);
-        ht.TSWY = f(d(ht.TSWH) / 8760);
-        ht.TBRY = f(d(ht.TBRH) / 8760);
-        ht.TWSY = f(d(ht.TWSH) / 8760);
+        ht.TSLH = f(d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / (d(tr.RSL) + d(tr.RSW)));
+        ht.TSWH = f(d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / d(tr.RSW));
+        ht.TBRH = f(d(fu.FS) * phys::RoundedLn2 * d(ep.VST) * d(zv.ZST) / d(tr.RSL));
+        ht.TWSH = f(d(fu.FW) * phys::RoundedLn2 * d(ep.VWT) * d(zv.ZWT) / d(tr.RWS));
+        ht.TSLY = f(d(ht.TSLH) / phys::HoursPerYear);
+        ht.TSWY = f(d(ht.TSWH) / phys::HoursPerYear);
+        ht.TBRY = f(d(ht.TBRH) / phys::HoursPerYear);
+        ht.TWSY = f(d(ht.TWSH) / phys::HoursPerYear);
     }
 
     void step26() {
