@@ -60,4 +60,31 @@ void pageBreak() {
     printer().setCurrentY(PageTopY);
 }
 
+void tableLine(const QString& caption, std::span<const int> columns, std::span<const Cell> cells) {
+    Q_ASSERT(cells.size() <= columns.size());
+    printer().setCurrentX(LineStartX);
+    if (!caption.isEmpty()) {
+        printer().print({caption});
+    }
+    bool lastItalic = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        printer().setFontItalic(lastItalic && cell.italic);
+        printer().print({qb::ColumnStop{columns[i]}});
+        printer().setFontItalic(cell.italic);
+        printer().print({cell.value});
+        if (!cell.unit.isEmpty()) {
+            printer().print({cell.unit});
+        }
+        lastItalic = cell.italic;
+    }
+    printer().setFontItalic(false);
+    printer().printLine();
+}
+
+void tableLine(const QString& caption, std::span<const int> columns,
+               std::initializer_list<Cell> cells) {
+    tableLine(caption, columns, std::span<const Cell>(cells.begin(), cells.size()));
+}
+
 } // namespace report

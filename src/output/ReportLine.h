@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <span>
 
 // The printed report's conventions: every text line starts at x 500, entered values are italic,
 // sub-headings underlined, and a page break goes on at x 500, y 1000 (twips).
@@ -30,5 +31,20 @@ void underlinedHeading(const QString& heading);
 // A section heading at 12 points with its empty line, then back to 10 points.
 void sectionHeading(const QString& heading);
 void pageBreak();
+
+// A cell of a table line: its value, the unit printed right after it, and whether it is an
+// input value (italic).
+struct Cell {
+    qb::PrintItem value{QString()};
+    QString unit = {};
+    bool italic = false;
+};
+
+// A table line from the line start: the caption (none on a heading line), then each cell at its
+// column stop, the first cell at the first stop. The stop between two italic cells is passed in
+// italics, as the run of input values they form.
+void tableLine(const QString& caption, std::span<const int> columns, std::span<const Cell> cells);
+void tableLine(const QString& caption, std::span<const int> columns,
+               std::initializer_list<Cell> cells);
 
 } // namespace report

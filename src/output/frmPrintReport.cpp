@@ -5,12 +5,13 @@
 #include "frmPrint.h"
 
 using qb::ColumnStop;
+using report::Cell;
 using report::emptyLines;
 using report::fmt;
-using report::italic;
 using report::italicLine;
 using report::printer;
 using report::startLine;
+using report::tableLine;
 using report::textLine;
 using report::underlinedHeading;
 
@@ -53,137 +54,152 @@ void frmPrint::PrintSim() {
     PrintResults();
 }
 
-void frmPrint::PrintChem() {
+namespace {
+
+constexpr int ChemicalColumns[] = {50, 75};
+
+void printChemicalProperties() {
     const ChemicalInputs& c = sim().chem;
     const ChemicalParameters& cp = sim().chemParm;
     const UnitSymbols& u = prog().units;
-    const ColumnStop col50{50};
-    const ColumnStop col75{75};
+    tableLine("Molar Mass  ", ChemicalColumns, {{c.W, " g/mol", true}});
+    tableLine("Data Temperature     ", ChemicalColumns,
+              {{c.TC, QStringLiteral(" ") + u.DegSign + QStringLiteral("C"), true}, {cp.TK, " K"}});
+    tableLine("Water Solubility      ", ChemicalColumns,
+              {{fmt(c.S), QStringLiteral(" g/m") + u.Sup3Sign, true},
+               {fmt(cp.SMOL), QStringLiteral(" mol/m") + u.Sup3Sign}});
+    tableLine("Vapour Pressure     ", ChemicalColumns, {{fmt(c.P), " Pa", true}});
+    tableLine("Henry's Law Constant", ChemicalColumns,
+              {{fmt(cp.H), QStringLiteral(" Pa.m") + u.Sup3Sign + QStringLiteral("/mol")}});
+    tableLine("Degradation Half-life in Sediment", ChemicalColumns,
+              {{fmt(c.TSH), " h", true}, {fmt(cp.TSHD), " days"}});
+    tableLine("Degradation Rate Constant in Sediment", ChemicalColumns,
+              {{fmt(cp.KR), " /h"}, {fmt(cp.KRD), " /day"}});
+}
 
+void printPartitionCoefficients() {
+    const ChemicalInputs& c = sim().chem;
+    const ChemicalParameters& cp = sim().chemParm;
+    tableLine("Partition Coefficients:", ChemicalColumns, {{"Dimensionless"}, {"L/kg"}});
+    tableLine("   Log Kow", ChemicalColumns, {{fmt(c.LKOW), {}, true}, {"-"}});
+    tableLine("   Octanol-Water, Kow", ChemicalColumns, {{fmt(cp.KOW)}, {"-"}});
+    tableLine("   Air-Water, Kaw", ChemicalColumns, {{fmt(cp.KAW)}, {"-"}});
+    tableLine("   Mineral Matter-Water", ChemicalColumns, {{fmt(cp.KPMD)}, {fmt(c.KPM), {}, true}});
+    tableLine("   Organic Carbon-Water, Koc", ChemicalColumns, {{"-"}, {fmt(cp.KOC)}});
+    tableLine("   Organic Matter-Water", ChemicalColumns, {{fmt(cp.KOMD)}, {fmt(cp.KOM)}});
+}
+
+void printDimensions() {
+    const EnvironmentInputs& e = sim().env;
+    const UnitSymbols& u = prog().units;
+    constexpr int columns[] = {35, 55, 100};
+    underlinedHeading(QStringLiteral("Dimensions"));
+    emptyLines(1);
+    tableLine("Area ", columns, {{fmt(e.A), QStringLiteral(" m") + u.Sup2Sign, true}});
+    tableLine("Water Depth", columns,
+              {{fmt(e.YW), " m", true},
+               {"Volume Fraction of Pore Water in Sedt."},
+               {fmt(e.VFS[2]), {}, true}});
+    tableLine("Sediment Depth ", columns,
+              {{fmt(e.YS), " m", true},
+               {"Concentration of Susp. Particles in Water"},
+               {fmt(e.CSP), QStringLiteral(" g/m") + u.Sup3Sign, true}});
+}
+
+// The phases of the water and of the sediment: volume, volume fraction, density and mass.
+void printPhaseTable() {
+    const EnvironmentInputs& e = sim().env;
+    const EnvironmentParameters& ep = sim().envParm;
+    const QString m3 = QStringLiteral("m") + prog().units.Sup3Sign;
+    constexpr int columns[] = {35, 48, 60, 72};
+    // The solids of a compartment: mineral matter plus organic matter, as a 4-byte float.
+    const auto solids = [](const PhaseVector& v) { return fmt(v[4] + v[3]); };
+    const QString bulkFraction = fmt(1.0f);
+    const auto input = [](float value) { return Cell{fmt(value), {}, true}; };
+
+    tableLine({}, columns, {{"Volume"}, {"Volume"}, {"Density"}, {"Mass"}});
+    tableLine({}, columns, {{m3}, {"Fraction"}, {QStringLiteral("kg/") + m3}, {"kg"}});
+    tableLine("Bulk Water", columns,
+              {{fmt(ep.VWT)}, {bulkFraction}, {fmt(ep.DENWT)}, {fmt(ep.MWT)}});
+    tableLine("   Water", columns,
+              {{fmt(ep.VW[2])}, {fmt(ep.VFW[2])}, input(e.DEN[2]), {fmt(ep.MW[2])}});
+    tableLine("   Total Susp. Solids", columns,
+              {{solids(ep.VW)}, {solids(ep.VFW)}, {fmt(ep.DENWP)}, {solids(ep.MW)}});
+    tableLine("   Organic Matter", columns,
+              {{fmt(ep.VW[3])}, {fmt(ep.VFW[3])}, input(e.DEN[3]), {fmt(ep.MW[3])}});
+    tableLine("   Mineral Matter ", columns,
+              {{fmt(ep.VW[4])}, {fmt(ep.VFW[4])}, input(e.DEN[4]), {fmt(ep.MW[4])}});
+    emptyLines(1);
+    tableLine("Bulk Sediment", columns,
+              {{fmt(ep.VST)}, {bulkFraction}, {fmt(ep.DENST)}, {fmt(ep.MST)}});
+    tableLine("   Water", columns,
+              {{fmt(ep.VS[2])}, input(e.VFS[2]), input(e.DEN[2]), {fmt(ep.MS[2])}});
+    tableLine("   Total Sedt. Solids", columns,
+              {{solids(ep.VS)}, {solids(e.VFS)}, {fmt(ep.DENSP)}, {solids(ep.MS)}});
+    tableLine("   Organic Matter", columns,
+              {{fmt(ep.VS[3])}, {fmt(e.VFS[3])}, input(e.DEN[3]), {fmt(ep.MS[3])}});
+    tableLine("   Mineral Matter", columns,
+              {{fmt(ep.VS[4])}, {fmt(e.VFS[4])}, input(e.DEN[4]), {fmt(ep.MS[4])}});
+}
+
+void printOrganicCarbonAndLipid() {
+    const EnvironmentInputs& e = sim().env;
+    constexpr int columns[] = {35, 67, 92};
+    underlinedHeading(QStringLiteral("Organic Carbon & Lipid"));
+    emptyLines(1);
+    textLine({"Mass Fraction of Organic Carbon", ColumnStop{67}, "Organism Lipid Fraction"});
+    tableLine("   Suspended Particles", columns,
+              {{fmt(e.FOCP), {}, true}, {"   Water Organisms"}, {fmt(e.LW), {}, true}});
+    tableLine("   Sediment Solids", columns,
+              {{fmt(e.FOCS), {}, true}, {"   Benthic Organisms"}, {fmt(e.LS), {}, true}});
+    tableLine("   Organic Matter", columns, {{fmt(e.FOCM), {}, true}});
+}
+
+void printTransport() {
+    const EnvironmentInputs& e = sim().env;
+    const EnvironmentParameters& ep = sim().envParm;
+    const UnitSymbols& u = prog().units;
+    // The diffusion values at 50, the diffusivity also in cm²/s at 67, the transfer rates at 88
+    // and 110.
+    constexpr int columns[] = {50, 88, 110};
+    constexpr int withCentimetres[] = {50, 67, 88, 110};
+    const QString m2PerHour = QStringLiteral(" m") + u.Sup2Sign + QStringLiteral("/h");
+    underlinedHeading(QStringLiteral("Transport"));
+    emptyLines(1);
+    tableLine("Diffusion Path Length in Sediment", columns,
+              {{fmt(e.YD), " m", true},
+               {"Transfer Rates"},
+               {QStringLiteral("g/m") + u.Sup2Sign + QStringLiteral("/day")}});
+    tableLine("Molecular Diffusivity of Chemical in Water", withCentimetres,
+              {{fmt(e.BW), m2PerHour, true},
+               {fmt(ep.BWCM), QStringLiteral(" cm") + u.Sup2Sign + QStringLiteral("/s")},
+               {"    Deposition"},
+               {fmt(e.GDN), {}, true}});
+    tableLine("Effective Diffusivity", columns,
+              {{fmt(ep.BEFF), m2PerHour}, {"    Resuspension"}, {fmt(e.GRN), {}, true}});
+    tableLine("Sediment-Water Transfer MTC", columns,
+              {{fmt(ep.MTC), " m/h"}, {"    Burial"}, {fmt(e.GBN), {}, true}});
+}
+
+} // namespace
+
+void frmPrint::PrintChem() {
     report::sectionHeading(QStringLiteral("CHEMICAL PROPERTIES"));
-    startLine({"Molar Mass  ", col50});
-    italicLine({c.W, " g/mol"});
-    startLine({"Data Temperature     ", col50});
-    italic({c.TC, QStringLiteral(" ") + u.DegSign + QStringLiteral("C")});
-    printer().printLine({col75, cp.TK, " K"});
-    startLine({"Water Solubility      ", col50});
-    italic({fmt(c.S), QStringLiteral(" g/m") + u.Sup3Sign});
-    printer().printLine({col75, fmt(cp.SMOL), QStringLiteral(" mol/m") + u.Sup3Sign});
-    startLine({"Vapour Pressure     ", col50});
-    italicLine({fmt(c.P), " Pa"});
-    textLine({"Henry's Law Constant", col50, fmt(cp.H),
-              QStringLiteral(" Pa.m") + u.Sup3Sign + QStringLiteral("/mol")});
-    startLine({"Degradation Half-life in Sediment", col50});
-    italic({fmt(c.TSH), " h"});
-    printer().printLine({col75, fmt(cp.TSHD), " days"});
-    textLine({"Degradation Rate Constant in Sediment", col50, fmt(cp.KR), " /h", col75, fmt(cp.KRD),
-              " /day"});
+    printChemicalProperties();
     emptyLines(2);
-
-    textLine({"Partition Coefficients:", col50, "Dimensionless", col75, "L/kg"});
-    startLine({"   Log Kow", col50});
-    italic({fmt(c.LKOW)});
-    printer().printLine({col75, "-"});
-    textLine({"   Octanol-Water, Kow", col50, fmt(cp.KOW), col75, "-"});
-    textLine({"   Air-Water, Kaw", col50, fmt(cp.KAW), col75, "-"});
-    startLine({"   Mineral Matter-Water", col50, fmt(cp.KPMD), col75});
-    italicLine({fmt(c.KPM)});
-    textLine({"   Organic Carbon-Water, Koc", col50, "-", col75, fmt(cp.KOC)});
-    textLine({"   Organic Matter-Water", col50, fmt(cp.KOMD), col75, fmt(cp.KOM)});
+    printPartitionCoefficients();
     emptyLines(2);
 }
 
 void frmPrint::PrintEnv() {
-    const EnvironmentInputs& e = sim().env;
-    const EnvironmentParameters& ep = sim().envParm;
-    const UnitSymbols& u = prog().units;
-    const QString m3 = QStringLiteral("m") + u.Sup3Sign;
-    const ColumnStop col35{35}, col48{48}, col60{60}, col72{72};
-    // The solids of a compartment: mineral matter plus organic matter, as a 4-byte float.
-    const auto solids = [](const PhaseVector& v) { return fmt(v[4] + v[3]); };
-    const QString bulkFraction = fmt(1.0f);
-
     report::sectionHeading(QStringLiteral("ENVIRONMENTAL PROPERTIES"));
-    underlinedHeading(QStringLiteral("Dimensions"));
-    emptyLines(1);
-    startLine({"Area ", col35});
-    italicLine({fmt(e.A), QStringLiteral(" m") + u.Sup2Sign});
-    startLine({"Water Depth", col35});
-    italic({fmt(e.YW), " m"});
-    printer().print({ColumnStop{55}, "Volume Fraction of Pore Water in Sedt.", ColumnStop{100}});
-    italicLine({fmt(e.VFS[2])});
-    startLine({"Sediment Depth ", col35});
-    italic({fmt(e.YS), " m"});
-    printer().print({ColumnStop{55}, "Concentration of Susp. Particles in Water", ColumnStop{100}});
-    italicLine({fmt(e.CSP), QStringLiteral(" g/m") + u.Sup3Sign});
+    printDimensions();
     emptyLines(2);
-
-    textLine({col35, "Volume", col48, "Volume", col60, "Density", col72, "Mass"});
-    textLine({col35, m3, col48, "Fraction", col60, QStringLiteral("kg/") + m3, col72, "kg"});
-    textLine({"Bulk Water", col35, fmt(ep.VWT), col48, bulkFraction, col60, fmt(ep.DENWT), col72,
-              fmt(ep.MWT)});
-    startLine({"   Water", col35, fmt(ep.VW[2]), col48, fmt(ep.VFW[2]), col60});
-    italic({fmt(e.DEN[2])});
-    printer().printLine({col72, fmt(ep.MW[2])});
-    textLine({"   Total Susp. Solids", col35, solids(ep.VW), col48, solids(ep.VFW), col60,
-              fmt(ep.DENWP), col72, solids(ep.MW)});
-    startLine({"   Organic Matter", col35, fmt(ep.VW[3]), col48, fmt(ep.VFW[3]), col60});
-    italic({fmt(e.DEN[3])});
-    printer().printLine({col72, fmt(ep.MW[3])});
-    startLine({"   Mineral Matter ", col35, fmt(ep.VW[4]), col48, fmt(ep.VFW[4]), col60});
-    italic({fmt(e.DEN[4])});
-    printer().printLine({col72, fmt(ep.MW[4])});
-    emptyLines(1);
-    textLine({"Bulk Sediment", col35, fmt(ep.VST), col48, bulkFraction, col60, fmt(ep.DENST), col72,
-              fmt(ep.MST)});
-    startLine({"   Water", col35, fmt(ep.VS[2]), col48});
-    italic({fmt(e.VFS[2]), col60, fmt(e.DEN[2])});
-    printer().printLine({col72, fmt(ep.MS[2])});
-    textLine({"   Total Sedt. Solids", col35, solids(ep.VS), col48, solids(e.VFS), col60,
-              fmt(ep.DENSP), col72, solids(ep.MS)});
-    startLine({"   Organic Matter", col35, fmt(ep.VS[3]), col48, fmt(e.VFS[3]), col60});
-    italic({fmt(e.DEN[3])});
-    printer().printLine({col72, fmt(ep.MS[3])});
-    startLine({"   Mineral Matter", col35, fmt(ep.VS[4]), col48, fmt(e.VFS[4]), col60});
-    italic({fmt(e.DEN[4])});
-    printer().printLine({col72, fmt(ep.MS[4])});
-
+    printPhaseTable();
     report::pageBreak();
     emptyLines(1);
-    underlinedHeading(QStringLiteral("Organic Carbon & Lipid"));
-    emptyLines(1);
-    textLine({"Mass Fraction of Organic Carbon", ColumnStop{67}, "Organism Lipid Fraction"});
-    startLine({"   Suspended Particles", col35});
-    italic({fmt(e.FOCP)});
-    printer().print({ColumnStop{67}, "   Water Organisms", ColumnStop{92}});
-    italicLine({fmt(e.LW)});
-    startLine({"   Sediment Solids", col35});
-    italic({fmt(e.FOCS)});
-    printer().print({ColumnStop{67}, "   Benthic Organisms", ColumnStop{92}});
-    italicLine({fmt(e.LS)});
-    startLine({"   Organic Matter", col35});
-    italicLine({fmt(e.FOCM)});
+    printOrganicCarbonAndLipid();
     emptyLines(2);
-
-    const ColumnStop col50{50}, col88{88}, col110{110};
-    const QString m2PerHour = QStringLiteral(" m") + u.Sup2Sign + QStringLiteral("/h");
-    underlinedHeading(QStringLiteral("Transport"));
-    emptyLines(1);
-    startLine({"Diffusion Path Length in Sediment", col50});
-    italic({fmt(e.YD), " m"});
-    printer().printLine({col88, "Transfer Rates", col110,
-                         QStringLiteral("g/m") + u.Sup2Sign + QStringLiteral("/day")});
-    startLine({"Molecular Diffusivity of Chemical in Water", col50});
-    italic({fmt(e.BW), m2PerHour});
-    printer().print({ColumnStop{67}, fmt(ep.BWCM),
-                     QStringLiteral(" cm") + u.Sup2Sign + QStringLiteral("/s"), col88,
-                     "    Deposition", col110});
-    italicLine({fmt(e.GDN)});
-    startLine({"Effective Diffusivity", col50, fmt(ep.BEFF), m2PerHour, col88, "    Resuspension",
-               col110});
-    italicLine({fmt(e.GRN)});
-    startLine(
-        {"Sediment-Water Transfer MTC", col50, fmt(ep.MTC), " m/h", col88, "    Burial", col110});
-    italicLine({fmt(e.GBN)});
+    printTransport();
     emptyLines(3);
 }
