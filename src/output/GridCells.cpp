@@ -16,6 +16,13 @@ void writeBoldCell(qb::Grid& grid, int row, int col, const QString& text) {
     grid.setText(text);
 }
 
+void writeCells(qb::Grid& grid, int row, std::initializer_list<QString> texts, int firstCol) {
+    int col = firstCol;
+    for (const QString& text : texts) {
+        writeCell(grid, row, col++, text);
+    }
+}
+
 int rowsHeight(const qb::Grid& grid) {
     return grid.RowHeight(0) * grid.Rows();
 }

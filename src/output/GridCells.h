@@ -8,6 +8,8 @@
 // What the views' grid loaders share: a cell is written by selecting it and setting its text.
 void writeCell(qb::Grid& grid, int row, int col, const QString& text);
 void writeBoldCell(qb::Grid& grid, int row, int col, const QString& text);
+// The texts into one row, left to right from the first column.
+void writeCells(qb::Grid& grid, int row, std::initializer_list<QString> texts, int firstCol = 0);
 
 // The height of every row together, as the grid reports row 0.
 int rowsHeight(const qb::Grid& grid);

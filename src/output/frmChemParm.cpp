@@ -11,6 +11,60 @@
 #include "frmHelpLarge.h"
 #include "frmMain.h"
 
+namespace {
+
+void loadProperties(qb::Grid& grid) {
+    const ChemicalInputs& chem = sim().chem;
+    const ChemicalParameters& parm = sim().chemParm;
+    const UnitSymbols& units = prog().units;
+    // The molar mass and the temperatures are plain number texts, not display-formatted.
+    writeCells(grid, 0,
+               {QStringLiteral("Molar Mass"), qb::floatText(chem.W), QStringLiteral(" g/mol")});
+    writeCells(grid, 1,
+               {QStringLiteral("Data Temperature"), qb::floatText(chem.TC),
+                QStringLiteral(" ") + units.DegSign + QStringLiteral("C"), qb::floatText(parm.TK),
+                QStringLiteral(" K")});
+    writeCells(grid, 2,
+               {QStringLiteral("Water Solubility"), FormatForDisplay(chem.S),
+                QStringLiteral(" g/m ") + units.Sup3Sign, FormatForDisplay(parm.SMOL),
+                QStringLiteral(" mol/m") + units.Sup3Sign});
+    writeCells(
+        grid, 3,
+        {QStringLiteral("Vapour Pressure"), FormatForDisplay(chem.P), QStringLiteral(" Pa")});
+    writeCells(grid, 4,
+               {QStringLiteral("Henry's Law Constant"), FormatForDisplay(parm.H),
+                QStringLiteral(" Pa.m ") + units.Sup3Sign + QStringLiteral("/mol")});
+    writeCells(grid, 5,
+               {QStringLiteral("Degradation Half-life in Sediment"), FormatForDisplay(chem.TSH),
+                QStringLiteral(" hours"), FormatForDisplay(parm.TSHD), QStringLiteral(" days")});
+    writeCells(grid, 6,
+               {QStringLiteral("Degradation Rate Constant in Sediment"), FormatForDisplay(parm.KR),
+                QStringLiteral(" /hour"), FormatForDisplay(parm.KRD), QStringLiteral(" /day")});
+}
+
+void loadPartitionCoefficients(qb::Grid& grid) {
+    const ChemicalInputs& chem = sim().chem;
+    const ChemicalParameters& parm = sim().chemParm;
+    const QString none = QStringLiteral("-");
+    writeBoldCell(grid, 8, 0, QStringLiteral("Partition Coefficients:"));
+    writeCells(grid, 9, {QStringLiteral("Dimensionless"), QStringLiteral("            L/kg")}, 1);
+    writeCells(grid, 10, {QStringLiteral("     Log Kow"), FormatForDisplay(chem.LKOW), none});
+    writeCells(grid, 11,
+               {QStringLiteral("     Octanol-Water, Kow"), FormatForDisplay(parm.KOW), none});
+    writeCells(grid, 12, {QStringLiteral("     Air-Water, Kaw"), FormatForDisplay(parm.KAW), none});
+    writeCells(grid, 13,
+               {QStringLiteral("     Mineral Matter-Water"), FormatForDisplay(parm.KPMD),
+                FormatForDisplay(chem.KPM)});
+    writeCells(
+        grid, 14,
+        {QStringLiteral("     Organic Carbon-Water, Koc"), none, FormatForDisplay(parm.KOC)});
+    writeCells(grid, 15,
+               {QStringLiteral("     Organic Matter-Water"), FormatForDisplay(parm.KOMD),
+                FormatForDisplay(parm.KOM)});
+}
+
+} // namespace
+
 frmChemParm::frmChemParm()
     : Form(QStringLiteral("frmChemParm"), qb::FormStyle::Dialog, 7410, 5985) {
     qb::makeTitleStrip(Label1);
@@ -32,10 +86,6 @@ void frmChemParm::Form_Load() {
 }
 
 void frmChemParm::LoadGrid1_CP() {
-    const ChemicalInputs& chem = sim().chem;
-    const ChemicalParameters& parm = sim().chemParm;
-    const UnitSymbols& units = prog().units;
-
     Grid1.setRows(16);
     Grid1.setCols(5);
     Grid1.setHeight(rowsHeight(Grid1));
@@ -50,58 +100,8 @@ void frmChemParm::LoadGrid1_CP() {
     Grid1.setColAlignment(1, qb::alignRightCentre);
     Grid1.setColAlignment(3, qb::alignRightCentre);
 
-    // The molar mass and the temperatures are plain number texts, not display-formatted.
-    writeCell(Grid1, 0, 0, QStringLiteral("Molar Mass"));
-    writeCell(Grid1, 0, 1, qb::floatText(chem.W));
-    writeCell(Grid1, 0, 2, QStringLiteral(" g/mol"));
-    writeCell(Grid1, 1, 0, QStringLiteral("Data Temperature"));
-    writeCell(Grid1, 1, 1, qb::floatText(chem.TC));
-    writeCell(Grid1, 1, 2, QStringLiteral(" ") + units.DegSign + QStringLiteral("C"));
-    writeCell(Grid1, 1, 3, qb::floatText(parm.TK));
-    writeCell(Grid1, 1, 4, QStringLiteral(" K"));
-    writeCell(Grid1, 2, 0, QStringLiteral("Water Solubility"));
-    writeCell(Grid1, 2, 1, FormatForDisplay(chem.S));
-    writeCell(Grid1, 2, 2, QStringLiteral(" g/m ") + units.Sup3Sign);
-    writeCell(Grid1, 2, 3, FormatForDisplay(parm.SMOL));
-    writeCell(Grid1, 2, 4, QStringLiteral(" mol/m") + units.Sup3Sign);
-    writeCell(Grid1, 3, 0, QStringLiteral("Vapour Pressure"));
-    writeCell(Grid1, 3, 1, FormatForDisplay(chem.P));
-    writeCell(Grid1, 3, 2, QStringLiteral(" Pa"));
-    writeCell(Grid1, 4, 0, QStringLiteral("Henry's Law Constant"));
-    writeCell(Grid1, 4, 1, FormatForDisplay(parm.H));
-    writeCell(Grid1, 4, 2, QStringLiteral(" Pa.m ") + units.Sup3Sign + QStringLiteral("/mol"));
-    writeCell(Grid1, 5, 0, QStringLiteral("Degradation Half-life in Sediment"));
-    writeCell(Grid1, 5, 1, FormatForDisplay(chem.TSH));
-    writeCell(Grid1, 5, 2, QStringLiteral(" hours"));
-    writeCell(Grid1, 5, 3, FormatForDisplay(parm.TSHD));
-    writeCell(Grid1, 5, 4, QStringLiteral(" days"));
-    writeCell(Grid1, 6, 0, QStringLiteral("Degradation Rate Constant in Sediment"));
-    writeCell(Grid1, 6, 1, FormatForDisplay(parm.KR));
-    writeCell(Grid1, 6, 2, QStringLiteral(" /hour"));
-    writeCell(Grid1, 6, 3, FormatForDisplay(parm.KRD));
-    writeCell(Grid1, 6, 4, QStringLiteral(" /day"));
-
-    writeBoldCell(Grid1, 8, 0, QStringLiteral("Partition Coefficients:"));
-    writeCell(Grid1, 9, 1, QStringLiteral("Dimensionless"));
-    writeCell(Grid1, 9, 2, QStringLiteral("            L/kg"));
-    writeCell(Grid1, 10, 0, QStringLiteral("     Log Kow"));
-    writeCell(Grid1, 10, 1, FormatForDisplay(chem.LKOW));
-    writeCell(Grid1, 10, 2, QStringLiteral("-"));
-    writeCell(Grid1, 11, 0, QStringLiteral("     Octanol-Water, Kow"));
-    writeCell(Grid1, 11, 1, FormatForDisplay(parm.KOW));
-    writeCell(Grid1, 11, 2, QStringLiteral("-"));
-    writeCell(Grid1, 12, 0, QStringLiteral("     Air-Water, Kaw"));
-    writeCell(Grid1, 12, 1, FormatForDisplay(parm.KAW));
-    writeCell(Grid1, 12, 2, QStringLiteral("-"));
-    writeCell(Grid1, 13, 0, QStringLiteral("     Mineral Matter-Water"));
-    writeCell(Grid1, 13, 1, FormatForDisplay(parm.KPMD));
-    writeCell(Grid1, 13, 2, FormatForDisplay(chem.KPM));
-    writeCell(Grid1, 14, 0, QStringLiteral("     Organic Carbon-Water, Koc"));
-    writeCell(Grid1, 14, 1, QStringLiteral("-"));
-    writeCell(Grid1, 14, 2, FormatForDisplay(parm.KOC));
-    writeCell(Grid1, 15, 0, QStringLiteral("     Organic Matter-Water"));
-    writeCell(Grid1, 15, 1, FormatForDisplay(parm.KOMD));
-    writeCell(Grid1, 15, 2, FormatForDisplay(parm.KOM));
+    loadProperties(Grid1);
+    loadPartitionCoefficients(Grid1);
 }
 
 void frmChemParm::cmdEP_OK_Click() {

@@ -27,6 +27,89 @@ void setColWidths(qb::Grid& grid, std::initializer_list<int> widths) {
     }
 }
 
+void loadPhaseHeadings(qb::Grid& grid) {
+    const QString sup3 = prog().units.Sup3Sign;
+    writeCells(grid, 0,
+               {QStringLiteral("Volume"), QStringLiteral("Volume"), QStringLiteral("Density"),
+                QStringLiteral("Mass")},
+               1);
+    writeCells(grid, 1,
+               {QStringLiteral("m") + sup3, QStringLiteral("Fraction"),
+                QStringLiteral("kg/m") + sup3, QStringLiteral("kg")},
+               1);
+}
+
+// One compartment: its bulk row, the water, the total solids and the two solid phases.
+struct Compartment {
+    int firstRow;
+    QString bulk, solids;
+    float bulkVolume;
+    const PhaseVector &volume, &fraction, &mass;
+    float bulkDensity, solidsDensity, bulkMass;
+};
+
+void loadCompartment(qb::Grid& grid, const Compartment& c) {
+    const PhaseVector& density = sim().env.DEN;
+    const auto phaseRow = [&](int offset, const QString& caption, int phase) {
+        writeCells(grid, c.firstRow + offset,
+                   {caption, FormatForDisplay(c.volume[phase]), FormatForDisplay(c.fraction[phase]),
+                    FormatForDisplay(density[phase]), FormatForDisplay(c.mass[phase])});
+    };
+    writeCells(grid, c.firstRow,
+               {c.bulk, FormatForDisplay(c.bulkVolume),
+                shownSum({c.fraction[3], c.fraction[2], c.fraction[4]}),
+                FormatForDisplay(c.bulkDensity), FormatForDisplay(c.bulkMass)});
+    phaseRow(1, QStringLiteral("   Water"), 2);
+    writeCells(grid, c.firstRow + 2,
+               {c.solids, shownSum({c.volume[4], c.volume[3]}),
+                shownSum({c.fraction[4], c.fraction[3]}), FormatForDisplay(c.solidsDensity),
+                shownSum({c.mass[4], c.mass[3]})});
+    phaseRow(3, QStringLiteral("   Organic Matter"), 3);
+    phaseRow(4, QStringLiteral("   Mineral Matter"), 4);
+}
+
+// The diffusion block moves down from the current row, skipping its blank rows.
+void loadDiffusion(qb::Grid& grid) {
+    const EnvironmentInputs& env = sim().env;
+    const EnvironmentParameters& parm = sim().envParm;
+    const QString sup2 = prog().units.Sup2Sign;
+    const auto diffusionRow = [&grid](const QString& caption, const QString& value,
+                                      const QString& unit) {
+        writeCells(grid, grid.Row(), {caption, value, unit});
+    };
+    grid.setRow(0);
+    diffusionRow(QStringLiteral("Diffusion Path Length in Sedt."), FormatForDisplay(env.YD),
+                 QStringLiteral(" m"));
+    grid.setRow(grid.Row() + 2);
+    diffusionRow(QStringLiteral("Molecular Diffusivity"), FormatForDisplay(env.BW),
+                 QStringLiteral(" m") + sup2 + QStringLiteral("/h"));
+    grid.setRow(grid.Row() + 1);
+    diffusionRow(QStringLiteral("     of Chemical in Water"), FormatForDisplay(parm.BWCM),
+                 QStringLiteral(" cm") + sup2 + QStringLiteral("/s"));
+    grid.setRow(grid.Row() + 2);
+    diffusionRow(QStringLiteral("Effective Diffusivity"), FormatForDisplay(parm.BEFF),
+                 QStringLiteral(" m") + sup2 + QStringLiteral("/h"));
+    grid.setRow(grid.Row() + 2);
+    diffusionRow(QStringLiteral("Sediment-Water Transfer MTC"), FormatForDisplay(parm.MTC),
+                 QStringLiteral(" m/h"));
+}
+
+void loadTransferRates(qb::Grid& grid) {
+    const EnvironmentInputs& env = sim().env;
+    const auto transferRow = [&grid](const QString& caption, const QString& value) {
+        writeCells(grid, grid.Row(), {caption, value}, 4);
+    };
+    grid.setRow(2);
+    transferRow(QStringLiteral("Transfer Rates:"),
+                QStringLiteral("g/m") + prog().units.Sup2Sign + QStringLiteral("/day"));
+    grid.setRow(grid.Row() + 1);
+    transferRow(QStringLiteral("     Deposition"), FormatForDisplay(env.GDN));
+    grid.setRow(grid.Row() + 1);
+    transferRow(QStringLiteral("     Resuspension"), FormatForDisplay(env.GRN));
+    grid.setRow(grid.Row() + 1);
+    transferRow(QStringLiteral("     Burial"), FormatForDisplay(env.GBN));
+}
+
 } // namespace
 
 frmEnvParm::frmEnvParm()
@@ -95,7 +178,6 @@ void frmEnvParm::LoadGrid1_EP() {
 void frmEnvParm::LoadGrid4_EP() {
     const EnvironmentInputs& env = sim().env;
     const EnvironmentParameters& parm = sim().envParm;
-    const UnitSymbols& units = prog().units;
 
     Grid4.setRows(13);
     Grid4.setCols(5);
@@ -106,55 +188,13 @@ void frmEnvParm::LoadGrid4_EP() {
         Grid4.setColAlignment(col, qb::alignRightCentre);
     }
 
-    writeCell(Grid4, 0, 1, QStringLiteral("Volume"));
-    writeCell(Grid4, 0, 2, QStringLiteral("Volume"));
-    writeCell(Grid4, 0, 3, QStringLiteral("Density"));
-    writeCell(Grid4, 0, 4, QStringLiteral("Mass"));
-    writeCell(Grid4, 1, 1, QStringLiteral("m") + units.Sup3Sign);
-    writeCell(Grid4, 1, 2, QStringLiteral("Fraction"));
-    writeCell(Grid4, 1, 3, QStringLiteral("kg/m") + units.Sup3Sign);
-    writeCell(Grid4, 1, 4, QStringLiteral("kg"));
-
-    // One compartment: its bulk row, the water, the total solids and the two solid phases.
-    struct Block {
-        int firstRow;
-        QString bulk, solids;
-        float bulkVolume;
-        const PhaseVector &volume, &fraction, &mass;
-        float bulkDensity, solidsDensity, bulkMass;
-    };
-    const Block blocks[] = {
-        {2, QStringLiteral("Bulk Water"), QStringLiteral("   Total Susp. Solids"), parm.VWT,
-         parm.VW, parm.VFW, parm.MW, parm.DENWT, parm.DENWP, parm.MWT},
-        {8, QStringLiteral("Bulk Sediment"), QStringLiteral("   Total Sedt. Solids"), parm.VST,
-         parm.VS, env.VFS, parm.MS, parm.DENST, parm.DENSP, parm.MST},
-    };
-    for (const Block& b : blocks) {
-        const auto writeRow = [&](int offset, const QString& caption, const QString& volume,
-                                  const QString& fraction, const QString& density,
-                                  const QString& mass) {
-            const int row = b.firstRow + offset;
-            writeCell(Grid4, row, 0, caption);
-            writeCell(Grid4, row, 1, volume);
-            writeCell(Grid4, row, 2, fraction);
-            writeCell(Grid4, row, 3, density);
-            writeCell(Grid4, row, 4, mass);
-        };
-        const auto phaseRow = [&](int offset, const QString& caption, int phase) {
-            writeRow(offset, caption, FormatForDisplay(b.volume[phase]),
-                     FormatForDisplay(b.fraction[phase]), FormatForDisplay(env.DEN[phase]),
-                     FormatForDisplay(b.mass[phase]));
-        };
-        writeRow(0, b.bulk, FormatForDisplay(b.bulkVolume),
-                 shownSum({b.fraction[3], b.fraction[2], b.fraction[4]}),
-                 FormatForDisplay(b.bulkDensity), FormatForDisplay(b.bulkMass));
-        phaseRow(1, QStringLiteral("   Water"), 2);
-        writeRow(2, b.solids, shownSum({b.volume[4], b.volume[3]}),
-                 shownSum({b.fraction[4], b.fraction[3]}), FormatForDisplay(b.solidsDensity),
-                 shownSum({b.mass[4], b.mass[3]}));
-        phaseRow(3, QStringLiteral("   Organic Matter"), 3);
-        phaseRow(4, QStringLiteral("   Mineral Matter"), 4);
-    }
+    loadPhaseHeadings(Grid4);
+    loadCompartment(Grid4,
+                    {2, QStringLiteral("Bulk Water"), QStringLiteral("   Total Susp. Solids"),
+                     parm.VWT, parm.VW, parm.VFW, parm.MW, parm.DENWT, parm.DENWP, parm.MWT});
+    loadCompartment(Grid4,
+                    {8, QStringLiteral("Bulk Sediment"), QStringLiteral("   Total Sedt. Solids"),
+                     parm.VST, parm.VS, env.VFS, parm.MS, parm.DENST, parm.DENSP, parm.MST});
 }
 
 void frmEnvParm::LoadGrid3_EP() {
@@ -189,10 +229,6 @@ void frmEnvParm::LoadGrid3_EP() {
 }
 
 void frmEnvParm::LoadGrid2_EP() {
-    const EnvironmentInputs& env = sim().env;
-    const EnvironmentParameters& parm = sim().envParm;
-    const QString sup2 = prog().units.Sup2Sign;
-
     Grid2.setRows(11);
     Grid2.setCols(6);
     setColWidths(Grid2, {2300, 1100, 900, 400, 1400, 1100});
@@ -205,44 +241,8 @@ void frmEnvParm::LoadGrid2_EP() {
     Grid2.setColAlignment(1, qb::alignRightCentre);
     Grid2.setColAlignment(4, qb::alignRightCentre);
 
-    // The diffusion block moves down from the current row, skipping its blank rows.
-    const auto diffusionRow = [this](const QString& caption, const QString& value,
-                                     const QString& unit) {
-        const int row = Grid2.Row();
-        writeCell(Grid2, row, 0, caption);
-        writeCell(Grid2, row, 1, value);
-        writeCell(Grid2, row, 2, unit);
-    };
-    Grid2.setRow(0);
-    diffusionRow(QStringLiteral("Diffusion Path Length in Sedt."), FormatForDisplay(env.YD),
-                 QStringLiteral(" m"));
-    Grid2.setRow(Grid2.Row() + 2);
-    diffusionRow(QStringLiteral("Molecular Diffusivity"), FormatForDisplay(env.BW),
-                 QStringLiteral(" m") + sup2 + QStringLiteral("/h"));
-    Grid2.setRow(Grid2.Row() + 1);
-    diffusionRow(QStringLiteral("     of Chemical in Water"), FormatForDisplay(parm.BWCM),
-                 QStringLiteral(" cm") + sup2 + QStringLiteral("/s"));
-    Grid2.setRow(Grid2.Row() + 2);
-    diffusionRow(QStringLiteral("Effective Diffusivity"), FormatForDisplay(parm.BEFF),
-                 QStringLiteral(" m") + sup2 + QStringLiteral("/h"));
-    Grid2.setRow(Grid2.Row() + 2);
-    diffusionRow(QStringLiteral("Sediment-Water Transfer MTC"), FormatForDisplay(parm.MTC),
-                 QStringLiteral(" m/h"));
-
-    const auto transferRow = [this](const QString& caption, const QString& value) {
-        const int row = Grid2.Row();
-        writeCell(Grid2, row, 4, caption);
-        writeCell(Grid2, row, 5, value);
-    };
-    Grid2.setRow(2);
-    transferRow(QStringLiteral("Transfer Rates:"),
-                QStringLiteral("g/m") + sup2 + QStringLiteral("/day"));
-    Grid2.setRow(Grid2.Row() + 1);
-    transferRow(QStringLiteral("     Deposition"), FormatForDisplay(env.GDN));
-    Grid2.setRow(Grid2.Row() + 1);
-    transferRow(QStringLiteral("     Resuspension"), FormatForDisplay(env.GRN));
-    Grid2.setRow(Grid2.Row() + 1);
-    transferRow(QStringLiteral("     Burial"), FormatForDisplay(env.GBN));
+    loadDiffusion(Grid2);
+    loadTransferRates(Grid2);
 }
 
 void frmEnvParm::cmdEP_OK_Click() {

@@ -20,6 +20,48 @@ qb::TabControl& withTabs(qb::TabControl& tabs) {
     return tabs;
 }
 
+// The two concentrations the computation started from.
+void loadInputs(qb::Grid& grid) {
+    const ConcentrationInputs& conc = sim().conc;
+    const UnitSymbols& units = prog().units;
+    grid.setRows(2);
+    grid.setCols(3);
+    grid.setColWidth(0, 3700);
+    grid.setColWidth(1, 950);
+    grid.setColWidth(2, 500);
+    grid.setHeight(rowsHeight(grid));
+    grid.setWidth(5150);
+    grid.setColAlignment(1, qb::alignRightCentre);
+    writeCells(grid, 0,
+               {QStringLiteral("Total Chemical Concentration in Water"),
+                FormatForDisplay(conc.CWTOT), QStringLiteral(" g/m") + units.Sup3Sign});
+    writeCells(grid, 1,
+               {QStringLiteral("Chemical Concentration in Sediment Solids (dry)"),
+                FormatForDisplay(conc.CSED),
+                QStringLiteral(" ") + units.MicroSign + QStringLiteral("g/g")});
+}
+
+// The amount of chemical in the whole system.
+void loadSystem(qb::Grid& grid) {
+    const Amounts& amounts = sim().amounts;
+    grid.setRows(1);
+    grid.setCols(7);
+    grid.setHeight(rowsHeight(grid) - 10);
+    grid.setWidth(5790);
+    const int widths[] = {1600, 950, 450, 950, 450, 950, 450};
+    for (int col = 0; col < 7; ++col) {
+        grid.setColWidth(col, widths[col]);
+    }
+    for (int col : {1, 3, 5}) {
+        grid.setColAlignment(col, qb::alignRightCentre);
+        grid.setColAlignment(col + 1, qb::alignLeftCentre);
+    }
+    writeCells(grid, 0,
+               {QStringLiteral("Chemical in System"), FormatForDisplay(amounts.NT),
+                QStringLiteral("mol"), FormatForDisplay(amounts.NGT), QStringLiteral("g"),
+                FormatForDisplay(amounts.PTT), QStringLiteral("%")});
+}
+
 } // namespace
 
 frmResults::frmResults()
@@ -90,46 +132,8 @@ void frmResults::Form_Load() {
 }
 
 void frmResults::LoadGrid3_R() {
-    const ConcentrationInputs& conc = sim().conc;
-    const Amounts& amounts = sim().amounts;
-    const UnitSymbols& units = prog().units;
-
-    qb::Grid& inputs = Grid3(0);
-    inputs.setRows(2);
-    inputs.setCols(3);
-    inputs.setColWidth(0, 3700);
-    inputs.setColWidth(1, 950);
-    inputs.setColWidth(2, 500);
-    inputs.setHeight(rowsHeight(inputs));
-    inputs.setWidth(5150);
-    inputs.setColAlignment(1, qb::alignRightCentre);
-    writeCell(inputs, 0, 0, QStringLiteral("Total Chemical Concentration in Water"));
-    writeCell(inputs, 0, 1, FormatForDisplay(conc.CWTOT));
-    writeCell(inputs, 0, 2, QStringLiteral(" g/m") + units.Sup3Sign);
-    writeCell(inputs, 1, 0, QStringLiteral("Chemical Concentration in Sediment Solids (dry)"));
-    writeCell(inputs, 1, 1, FormatForDisplay(conc.CSED));
-    writeCell(inputs, 1, 2, QStringLiteral(" ") + units.MicroSign + QStringLiteral("g/g"));
-
-    qb::Grid& system = Grid3(1);
-    system.setRows(1);
-    system.setCols(7);
-    system.setHeight(rowsHeight(system) - 10);
-    system.setWidth(5790);
-    const int widths[] = {1600, 950, 450, 950, 450, 950, 450};
-    for (int col = 0; col < 7; ++col) {
-        system.setColWidth(col, widths[col]);
-    }
-    for (int col : {1, 3, 5}) {
-        system.setColAlignment(col, qb::alignRightCentre);
-        system.setColAlignment(col + 1, qb::alignLeftCentre);
-    }
-    writeCell(system, 0, 0, QStringLiteral("Chemical in System"));
-    writeCell(system, 0, 1, FormatForDisplay(amounts.NT));
-    writeCell(system, 0, 2, QStringLiteral("mol"));
-    writeCell(system, 0, 3, FormatForDisplay(amounts.NGT));
-    writeCell(system, 0, 4, QStringLiteral("g"));
-    writeCell(system, 0, 5, FormatForDisplay(amounts.PTT));
-    writeCell(system, 0, 6, QStringLiteral("%"));
+    loadInputs(Grid3(0));
+    loadSystem(Grid3(1));
 }
 
 void frmResults::LoadGrid4_R() {

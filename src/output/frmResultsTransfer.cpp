@@ -8,18 +8,24 @@
 
 namespace {
 
-void writeRow(qb::Grid& grid, int row, std::initializer_list<QString> texts) {
-    int col = 0;
-    for (const QString& text : texts) {
-        writeCell(grid, row, col++, text);
-    }
+// A row of the transfer table: D value, G value ("-" where there is none), the flux in mol/h
+// and in kg/year, and the percentage of net deposition.
+void writeTransferRow(qb::Grid& grid, int row, const char* caption, float d, const QString& g,
+                      float flux, float fluxKg, float percent) {
+    writeCells(grid, row,
+               {QString::fromLatin1(caption), FormatForDisplay(d), g, FormatForDisplay(flux),
+                FormatForDisplay(fluxKg), FormatForDisplay(percent)});
+}
+
+void writeHalfTimeRow(qb::Grid& grid, int row, const char* caption, float hours, float years) {
+    writeCells(grid, row,
+               {QString::fromLatin1(caption), FormatForDisplay(hours), FormatForDisplay(years)});
 }
 
 } // namespace
 
 void frmResults::LoadGrid5_R() {
     const Transfer& t = sim().transfer;
-    const auto shown = [](float value) { return FormatForDisplay(value); };
     const QString none = QStringLiteral("-");
 
     Grid5.setRows(12);
@@ -36,46 +42,25 @@ void frmResults::LoadGrid5_R() {
         Grid5.setColAlignment(col, qb::alignRightCentre);
     }
     // Column 0 of the heading rows stays empty.
-    for (int col = 1; col <= 5; ++col) {
-        const QString headings[] = {QStringLiteral("D Value"), QStringLiteral("G Value"),
-                                    QStringLiteral("Flux"), QStringLiteral("Flux"),
-                                    QStringLiteral("% of Net")};
-        writeCell(Grid5, 0, col, headings[col - 1]);
-    }
-    for (int col = 1; col <= 5; ++col) {
-        const QString units[] = {QStringLiteral("mol/Pa.h"),
-                                 QStringLiteral("m") + prog().units.Sup3Sign + QStringLiteral("/h"),
-                                 QStringLiteral("mol/h"), QStringLiteral("kg/year"),
-                                 QStringLiteral("Deposition")};
-        writeCell(Grid5, 1, col, units[col - 1]);
-    }
-    writeRow(Grid5, 2,
-             {QStringLiteral("Diffusion (Water-Sedt)"), shown(t.DDIF), none, shown(t.RDWS),
-              shown(t.RDWSKG), shown(t.PDWS)});
-    writeRow(Grid5, 3,
-             {QStringLiteral("Diffusion (Sedt-Water)"), shown(t.DDIF), none, shown(t.RDSW),
-              shown(t.RDSWKG), shown(t.PDSW)});
-    writeRow(Grid5, 4,
-             {QStringLiteral("Deposition"), shown(t.DDEP), shown(t.GDEP), shown(t.RDEP),
-              shown(t.RDEPKG), shown(t.PDEP)});
-    writeRow(Grid5, 5,
-             {QStringLiteral("Resuspension"), shown(t.DRES), shown(t.GRES), shown(t.RRES),
-              shown(t.RRESKG), shown(t.PRES)});
-    writeRow(Grid5, 6,
-             {QStringLiteral("Burial"), shown(t.DBUR), shown(t.GBUR), shown(t.RBUR),
-              shown(t.RBURKG), shown(t.PBUR)});
-    writeRow(Grid5, 7,
-             {QStringLiteral("Reaction"), shown(t.DREA), none, shown(t.RREA), shown(t.RREAKG),
-              shown(t.PREA)});
-    writeRow(Grid5, 8,
-             {QStringLiteral("Water-Sediment Transfer"), shown(t.DWS), none, shown(t.RWS),
-              shown(t.RWSKG), shown(t.PWS)});
-    writeRow(Grid5, 9,
-             {QStringLiteral("Sediment-Water Transfer"), shown(t.DSW), none, shown(t.RSW),
-              shown(t.RSWKG), shown(t.PSW)});
-    writeRow(Grid5, 11,
-             {QStringLiteral("Sediment Burial and Reaction"), shown(t.DSL), none, shown(t.RSL),
-              shown(t.RSLKG), shown(t.PSL)});
+    writeCells(Grid5, 0,
+               {QStringLiteral("D Value"), QStringLiteral("G Value"), QStringLiteral("Flux"),
+                QStringLiteral("Flux"), QStringLiteral("% of Net")},
+               1);
+    writeCells(Grid5, 1,
+               {QStringLiteral("mol/Pa.h"),
+                QStringLiteral("m") + prog().units.Sup3Sign + QStringLiteral("/h"),
+                QStringLiteral("mol/h"), QStringLiteral("kg/year"), QStringLiteral("Deposition")},
+               1);
+    const auto shown = [](float value) { return FormatForDisplay(value); };
+    writeTransferRow(Grid5, 2, "Diffusion (Water-Sedt)", t.DDIF, none, t.RDWS, t.RDWSKG, t.PDWS);
+    writeTransferRow(Grid5, 3, "Diffusion (Sedt-Water)", t.DDIF, none, t.RDSW, t.RDSWKG, t.PDSW);
+    writeTransferRow(Grid5, 4, "Deposition", t.DDEP, shown(t.GDEP), t.RDEP, t.RDEPKG, t.PDEP);
+    writeTransferRow(Grid5, 5, "Resuspension", t.DRES, shown(t.GRES), t.RRES, t.RRESKG, t.PRES);
+    writeTransferRow(Grid5, 6, "Burial", t.DBUR, shown(t.GBUR), t.RBUR, t.RBURKG, t.PBUR);
+    writeTransferRow(Grid5, 7, "Reaction", t.DREA, none, t.RREA, t.RREAKG, t.PREA);
+    writeTransferRow(Grid5, 8, "Water-Sediment Transfer", t.DWS, none, t.RWS, t.RWSKG, t.PWS);
+    writeTransferRow(Grid5, 9, "Sediment-Water Transfer", t.DSW, none, t.RSW, t.RSWKG, t.PSW);
+    writeTransferRow(Grid5, 11, "Sediment Burial and Reaction", t.DSL, none, t.RSL, t.RSLKG, t.PSL);
 }
 
 void frmResults::LoadGrid6_R() {
@@ -92,16 +77,8 @@ void frmResults::LoadGrid6_R() {
     Grid6.setColAlignment(2, qb::alignRightCentre);
     writeCell(Grid6, 0, 1, QStringLiteral("hours"));
     writeCell(Grid6, 0, 2, QStringLiteral("years"));
-    writeRow(Grid6, 1,
-             {QStringLiteral("Water-Sediment Transfer"), FormatForDisplay(h.TWSH),
-              FormatForDisplay(h.TWSY)});
-    writeRow(Grid6, 2,
-             {QStringLiteral("Sediment-Water Transfer"), FormatForDisplay(h.TSWH),
-              FormatForDisplay(h.TSWY)});
-    writeRow(Grid6, 3,
-             {QStringLiteral("Sediment Burial and Reaction"), FormatForDisplay(h.TBRH),
-              FormatForDisplay(h.TBRY)});
-    writeRow(Grid6, 4,
-             {QStringLiteral("Sediment Losses and Transfer"), FormatForDisplay(h.TSLH),
-              FormatForDisplay(h.TSLY)});
+    writeHalfTimeRow(Grid6, 1, "Water-Sediment Transfer", h.TWSH, h.TWSY);
+    writeHalfTimeRow(Grid6, 2, "Sediment-Water Transfer", h.TSWH, h.TSWY);
+    writeHalfTimeRow(Grid6, 3, "Sediment Burial and Reaction", h.TBRH, h.TBRY);
+    writeHalfTimeRow(Grid6, 4, "Sediment Losses and Transfer", h.TSLH, h.TSLY);
 }
