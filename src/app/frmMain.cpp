@@ -115,6 +115,7 @@ void frmMain::Form_Load() {
 }
 
 frmMain::StepControls frmMain::controlsOf(WorkflowStep step) {
+    // In the order of the steps.
     const std::array<StepControls, 4> steps = {
         {{Image6, cmdChemP}, {Image2, cmdEnvP}, {Image3, cmdEmis}, {Image4, cmdRunSm}}};
     return steps.at(static_cast<std::size_t>(step));
@@ -138,6 +139,7 @@ void frmMain::stepCancelled(WorkflowStep step) {
 }
 
 void frmMain::moveFocusTo(WorkflowButton button) {
+    // In the order of the focus chain.
     const std::array<qb::CommandButton*, 5> buttons = {&cmdEnvParm, &cmdResults, &cmdDiag,
                                                        &cmdCalcs, &cmdFile};
     buttons.at(static_cast<std::size_t>(button))->SetFocus();

@@ -13,8 +13,8 @@ enum class WorkflowStep {
 enum class WorkflowButton { EnvironmentalParameters, Results, Diagram, Display, SaveToFile };
 
 // The main window's workflow as the windows it opens move it when they close: the steps' marks
-// and buttons and the focus chain. The main window is the workflow; the other windows reach it
-// only through this.
+// and buttons and the focus chain. The main window is the workflow from its creation on; the
+// other windows reach it only through this.
 class Workflow {
 public:
     Workflow() = default;
