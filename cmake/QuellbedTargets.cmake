@@ -16,23 +16,34 @@ function(quellbed_library name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    if(NOT sources)
-        return() # a subsystem not yet begun
-    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
     quellbed_options(${name})
 endfunction()
 
-# One GoogleTest executable per library folder of tests/.
+# Test code that the tests of other folders use too (fixtures, known cases): a static library
+# of the named files of the folder. Declared before the folder's quellbed_test, which then
+# leaves those files to the library.
+function(quellbed_test_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    quellbed_options(${name})
+    set_property(DIRECTORY APPEND PROPERTY QUELLBED_TEST_LIBRARY_SOURCES ${ARG_SOURCES})
+endfunction()
+
+# One GoogleTest executable per library folder of tests/: every .cpp and .h beside the
+# CMakeLists but those of the folder's test libraries, linking LIBS.
 function(quellbed_test name)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    list(GET ARG_LIBS 0 tested)
-    if(NOT sources OR NOT TARGET ${tested})
-        return()
+    get_property(shared DIRECTORY PROPERTY QUELLBED_TEST_LIBRARY_SOURCES)
+    if(shared)
+        list(REMOVE_ITEM sources ${shared})
     endif()
     add_executable(${name} ${sources})
     quellbed_options(${name})

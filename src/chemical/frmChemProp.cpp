@@ -10,8 +10,8 @@
 #include <ProgramState.h>
 #include <SimulationState.h>
 #include <WindowRegistry.h>
+#include <Workflow.h>
 #include <frmHelpLarge.h>
-#include <frmMain.h>
 
 frmChemProp::frmChemProp()
     : Form(QStringLiteral("frmChemProp"), qb::FormStyle::Dialog, 7515, 5940) {
@@ -84,12 +84,9 @@ void frmChemProp::cmdCPOK_Click() {
     CheckFields();
     if (prog().ui.InputError == FlagFalse) {
         Hide();
-        frmMain& main = qb::form<frmMain>();
-        main.cmdEnvP.setEnabled(true);
-        main.Image2.setVisible(true);
         AssignVar();
         prog().db.DBOpMode = DBOperation::None;
-        main.cmdEnvP.SetFocus();
+        workflow().stepConfirmed(WorkflowStep::ChemicalProperties);
     }
     qb::setMousePointer(qb::MousePointer::Default);
 }
@@ -114,8 +111,7 @@ void frmChemProp::AssignVar() {
 }
 
 void frmChemProp::cdmCPCanc_Click() {
-    frmMain& main = qb::form<frmMain>();
-    m_records.cancel(SnapshotChemProp, main.Image2, main.cmdEnvP);
+    m_records.cancel(SnapshotChemProp, WorkflowStep::ChemicalProperties);
 }
 
 void frmChemProp::cmdCPHelp_Click() {

@@ -8,8 +8,8 @@
 #include <ProgramState.h>
 #include <SimulationState.h>
 #include <WindowRegistry.h>
+#include <Workflow.h>
 #include <frmHelpLarge.h>
-#include <frmMain.h>
 
 namespace {
 
@@ -88,12 +88,9 @@ void frmEnvProp::cmdEP_OK_Click() {
     prog().ui.InputError = FlagFalse;
     CheckFields();
     if (prog().ui.InputError == FlagFalse) {
-        frmMain& main = qb::form<frmMain>();
-        main.cmdEmis.setEnabled(true);
         Hide();
-        main.Image3.setVisible(true);
         AssignValues();
-        main.cmdEmis.SetFocus();
+        workflow().stepConfirmed(WorkflowStep::EnvironmentalProperties);
     }
     qb::setMousePointer(qb::MousePointer::Default);
 }
@@ -123,8 +120,7 @@ void frmEnvProp::AssignValues() {
 }
 
 void frmEnvProp::cmdEnvParmCanc_Click() {
-    frmMain& main = qb::form<frmMain>();
-    m_records.cancel(SnapshotEnvProp, main.Image3, main.cmdEmis);
+    m_records.cancel(SnapshotEnvProp, WorkflowStep::EnvironmentalProperties);
 }
 
 void frmEnvProp::cmdEP_Help_Click() {

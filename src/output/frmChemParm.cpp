@@ -7,9 +7,9 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "ViewControls.h"
+#include "Workflow.h"
 #include "frmChemProp.h"
 #include "frmHelpLarge.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void frmChemParm::LoadGrid1_CP() {
 
 void frmChemParm::cmdEP_OK_Click() {
     Unload();
-    qb::form<frmMain>().cmdEnvParm.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::EnvironmentalParameters);
 }
 
 void frmChemParm::cmdCP_Help_Click() {

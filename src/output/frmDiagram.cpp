@@ -7,10 +7,10 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
+#include "Workflow.h"
 #include "frmChemProp.h"
 #include "frmEnvProp.h"
 #include "frmHelpSmall.h"
-#include "frmMain.h"
 
 #include <QPainter>
 
@@ -154,7 +154,7 @@ void frmDiagram::paintEvent(QPaintEvent* event) {
 
 void frmDiagram::cmdDiag_OK_Click() {
     Unload();
-    qb::form<frmMain>().cmdCalcs.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::Display);
 }
 
 void frmDiagram::cmdDiag_Help_Click() {

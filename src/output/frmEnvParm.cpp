@@ -6,9 +6,9 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "ViewControls.h"
+#include "Workflow.h"
 #include "frmEnvProp.h"
 #include "frmHelpSmall.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -247,7 +247,7 @@ void frmEnvParm::LoadGrid2_EP() {
 
 void frmEnvParm::cmdEP_OK_Click() {
     Unload();
-    qb::form<frmMain>().cmdResults.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::Results);
 }
 
 void frmEnvParm::cmdEP_Help_Click() {

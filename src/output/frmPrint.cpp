@@ -8,9 +8,9 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
+#include "Workflow.h"
 #include "frmDiagram.h"
 #include "frmHelpLarge.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -95,13 +95,13 @@ void frmPrint::Command1_Click() {
         prog().ui.MsgAnswer = QString::number(*answer);
     }
     Hide();
-    qb::form<frmMain>().cmdFile.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::SaveToFile);
     qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmPrint::Command2_Click() {
     Hide();
-    qb::form<frmMain>().cmdFile.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::SaveToFile);
 }
 
 void frmPrint::cmdPS_Help_Click() {

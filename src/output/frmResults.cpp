@@ -6,8 +6,8 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "ViewControls.h"
+#include "Workflow.h"
 #include "frmHelpSmall.h"
-#include "frmMain.h"
 
 namespace {
 
@@ -195,7 +195,7 @@ void frmResults::LoadGrid1_R() {
 
 void frmResults::cmdEP_OK_Click() {
     Unload();
-    qb::form<frmMain>().cmdDiag.SetFocus();
+    workflow().moveFocusTo(WorkflowButton::Diagram);
 }
 
 void frmResults::cmdR_Help_Click() {

@@ -178,15 +178,12 @@ void PropertyRecords::refill(const QString& shownName) {
     }
 }
 
-void PropertyRecords::cancel(void (*snapshot)(), const qb::Image& checkMark,
-                             qb::CommandButton& nextStep) {
+void PropertyRecords::cancel(void (*snapshot)(), WorkflowStep step) {
     prog().ui.RestorePending = FlagTrue;
     snapshot();
     prog().db.DBOpMode = DBOperation::None;
     m_controls.form.Hide();
-    if (checkMark.Visible()) {
-        nextStep.SetFocus();
-    }
+    workflow().stepCancelled(step);
 }
 
 void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,

@@ -3,12 +3,11 @@
 #include "RecordSide.h"
 
 #include <ComboBox.h>
-#include <CommandButton.h>
 #include <DataControl.h>
 #include <FieldTable.h>
 #include <Form.h>
-#include <Image.h>
 #include <Label.h>
+#include <Workflow.h>
 
 #include <QString>
 #include <functional>
@@ -55,9 +54,9 @@ public:
     // `shownName` after an addition or a change, else the first.
     void refill(const QString& shownName);
 
-    // Cancel: the snapshot written back, nothing pending, the dialog hidden; the focus goes to
-    // the next step when the check mark says this one was confirmed before.
-    void cancel(void (*snapshot)(), const qb::Image& checkMark, qb::CommandButton& nextStep);
+    // Cancel: the snapshot written back, nothing pending, the dialog hidden; the workflow
+    // moves the focus on when the step was confirmed before.
+    void cancel(void (*snapshot)(), WorkflowStep step);
 
     // OK of the new-record dialog: when checkFields accepts it, copyInto puts its name and
     // values into this dialog as typed, it goes, and a box says that only Save stores them.

@@ -3,8 +3,8 @@
 #include "FieldChecks.h"
 #include "ProgramState.h"
 #include "SnapshotConc.h"
+#include "Workflow.h"
 #include "frmHelpSmall.h"
-#include "frmMain.h"
 
 #include <MousePointer.h>
 #include <NumberText.h>
@@ -80,10 +80,7 @@ void frmConc::cmdEmOK_Click() {
         return;
     }
     Hide();
-    frmMain& main = qb::form<frmMain>();
-    main.Image4.setVisible(true);
-    main.cmdRunSm.setEnabled(true);
-    main.cmdRunSm.SetFocus();
+    workflow().stepConfirmed(WorkflowStep::Concentrations);
     AssignValues();
 }
 
@@ -91,10 +88,7 @@ void frmConc::cmdCanc_Click() {
     prog().ui.RestorePending = FlagTrue;
     SnapshotConc();
     Hide();
-    frmMain& main = qb::form<frmMain>();
-    if (main.Image4.Visible()) {
-        main.cmdRunSm.SetFocus();
-    }
+    workflow().stepCancelled(WorkflowStep::Concentrations);
 }
 
 void frmConc::cmdHelp_Click() {

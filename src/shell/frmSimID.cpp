@@ -4,8 +4,8 @@
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
+#include "Workflow.h"
 #include "frmHelpSmall.h"
-#include "frmMain.h"
 
 frmSimID::frmSimID() : Form(QStringLiteral("frmSimID"), qb::FormStyle::Dialog, 5145, 3015) {
     qb::makeTitleStrip(lblUseID);
@@ -29,13 +29,9 @@ void frmSimID::Form_Load() {
 
 void frmSimID::cmdUseOK_Click() {
     Hide();
-    frmMain& main = qb::form<frmMain>();
-    main.cmdChemP.setEnabled(true);
-    main.Image1.setVisible(false);
-    main.Image6.setVisible(true);
     sim().identity.SimulationID = txtUseNm.Text();
     sim().identity.SimComments = txtComments.Text();
-    main.cmdChemP.SetFocus();
+    workflow().stepConfirmed(WorkflowStep::SimulationId);
 }
 
 void frmSimID::cmdHelp_Click() {

@@ -1,38 +1,28 @@
 #pragma once
 
-#include "GuiActions.h"
-#include "OperationNames.h"
 #include "ProgramState.h"
-#include "ScriptedSeam.h"
+#include "RecordFixture.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
 #include "frmChemProp.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-// Each test starts from the program's start-up state with the main window open and works on
-// a copy of the shipped chemical database in a temporary folder.
-class ChemTest : public ::testing::Test {
+// The chemical side of the record dialogs.
+const Side& chemSide();
+
+// The record dialogs' fixture over the chemical side.
+class ChemTest : public RecordFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    const Side& testedSide() const override { return chemSide(); }
 
     // The chemical properties dialog, loaded from the copy and shown.
     frmChemProp& chemProp();
-    // Every row of Chemicals in table order, its values joined by "|".
-    QStringList rows() const;
-    // Runs SQL on the copy, as another program would.
-    void execSql(const QString& sql) const;
-    // The name of the control that has the focus in the window.
-    static QString focusName(QWidget& window);
 
     // The eight texts of the property dialog, name first.
     static QStringList shownTexts(frmChemProp& w);
     static void typeValues(QWidget& w, const QStringList& values);
 
-    QTemporaryDir m_dir;
     qb::testing::ScriptedSeam seam;
 };
 

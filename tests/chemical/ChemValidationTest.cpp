@@ -2,7 +2,6 @@
 #include "frmNewChem.h"
 
 #include <FieldChecks.h>
-#include <frmMain.h>
 
 using namespace qb;
 using namespace qb::testing;
@@ -135,6 +134,7 @@ TEST_F(ChemValidation, EveryRefusalMarksOnlyItsFieldAndStopsThere) {
         }
     });
     EXPECT_EQ(sim().chem.ChemName, "");
+    EXPECT_TRUE(workflowLog.calls().isEmpty()) << "a refused OK confirms no step";
 }
 
 TEST_F(ChemValidation, BoundaryTextsAreAccepted) {
@@ -149,4 +149,6 @@ TEST_F(ChemValidation, BoundaryTextsAreAccepted) {
         EXPECT_EQ(prog().ui.InputError, FlagFalse);
     }
     EXPECT_TRUE(seam.msgBoxes().isEmpty());
+    EXPECT_EQ(workflowLog.calls(),
+              QStringList(std::size(Accepted), QStringLiteral("confirmed ChemicalProperties")));
 }

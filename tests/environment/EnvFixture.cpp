@@ -1,28 +1,27 @@
 #include "EnvFixture.h"
 
-#include <FieldTable.h>
-#include <MousePointer.h>
-#include <frmMain.h>
+#include "EnvRecords.h"
 
-#include <DatabaseRows.h>
-#include <QFile>
+#include <SimulationState.h>
+#include <WindowRegistry.h>
 
-using namespace qb::testing;
-
-void EnvTest::SetUp() {
-    prog() = ProgramState{};
-    sim() = SimulationState{};
-    qb::form<frmMain>().Show(); // its Load gives the control state its start values
-    const QString copy = m_dir.filePath(QStringLiteral("dbEnv_Qubd.db"));
-    ASSERT_TRUE(QFile::copy(prog().db.EnvDBPath, copy)) << prog().db.EnvDBPath.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
-    prog().db.EnvDBPath = copy;
-}
-
-void EnvTest::TearDown() {
-    qb::WindowRegistry::unloadAll();
-    processEvents();
-    EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
+const Side& envSide() {
+    static const Side side{
+        "Environment",
+        envRecords,
+        QStringLiteral("frmEnvProp"),
+        QStringLiteral("cmdEP_OK"),
+        QStringLiteral("frmEnvDbMessage"),
+        QStringLiteral("Text1"),
+        QStringLiteral("frmDbOpEnv"),
+        QStringLiteral("Label27"),
+        {"Label28", "Label29", "Label30", "Label38", "Label31", "Label32", "Label33", "Label34",
+         "Label46", "Label39", "Label40", "Label41", "Label35", "Label36", "Label37", "Label42",
+         "Label43", "Label44"},
+        [] { return sim().env.EnvName; },
+        EnvBoxes,
+    };
+    return side;
 }
 
 frmEnvProp& EnvTest::envProp() {
@@ -31,51 +30,11 @@ frmEnvProp& EnvTest::envProp() {
     return w;
 }
 
-QStringList EnvTest::rows() const {
-    return tableRows(prog().db.EnvDBPath, QStringLiteral("Env"),
-                     {"EnvName", "A", "YW", "YS", "YD", "VFS_2", "CSP", "FOCP", "FOCS", "FOCM",
-                      "GDN", "GRN", "GBN", "LW", "LS", "BW", "DEN(2)", "DEN(3)", "DEN(4)"});
-}
-
-void EnvTest::execSql(const QString& sql) const {
-    qb::testing::execSql(prog().db.EnvDBPath, sql);
-}
-
-QString EnvTest::focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
-namespace {
-
-QString textOf(QWidget& w, const QString& name) {
-    QWidget* found = findControl(w, name);
-    if (auto* box = qobject_cast<qb::TextBox*>(found)) {
-        return box->Text();
-    }
-    if (auto* combo = qobject_cast<qb::ComboBox*>(found)) {
-        return combo->Text();
-    }
-    if (auto* label = qobject_cast<qb::Label*>(found)) {
-        return label->Caption();
-    }
-    ADD_FAILURE() << name.toStdString() << " shows no text";
-    return {};
-}
-
-} // namespace
-
 QStringList EnvTest::shownTexts(QWidget& w, const QString& nameBox) {
-    QStringList texts{textOf(w, nameBox)};
-    for (const QString& box : EnvBoxes) {
-        texts.append(textOf(w, box));
-    }
-    return texts;
+    return textsOf(w, nameBox, EnvBoxes);
 }
 
 void EnvTest::typeTexts(QWidget& w, const QString& nameBox, const QStringList& texts) {
-    typeInto(w, nameBox, texts[0]);
-    for (int i = 0; i < EnvBoxes.size(); ++i) {
-        typeInto(w, EnvBoxes[i], texts[i + 1]);
-    }
+    qb::testing::typeInto(w, nameBox, texts.value(0));
+    typeValuesInto(w, EnvBoxes, texts.mid(1));
 }

@@ -1,44 +1,29 @@
 #pragma once
 
-#include "GuiActions.h"
-#include "OperationNames.h"
 #include "ProgramState.h"
-#include "ScriptedSeam.h"
+#include "RecordFixture.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
 #include "frmEnvProp.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <ostream>
 
-// Readable failures of text comparisons.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+// The environment side of the record dialogs.
+const Side& envSide();
 
-// Each test starts from the program's start-up state with the main window open and works on
-// a copy of the shipped environment database in a temporary folder.
-class EnvTest : public ::testing::Test {
+// The record dialogs' fixture over the environment side.
+class EnvTest : public RecordFixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    const Side& testedSide() const override { return envSide(); }
 
     // The environment properties dialog, loaded from the copy and shown.
     frmEnvProp& envProp();
-    // Every row of Env in table order, its values joined by "|".
-    QStringList rows() const;
-    // Runs SQL on the copy, as another program would.
-    void execSql(const QString& sql) const;
-    static QString focusName(QWidget& window);
 
     // The name and the 18 values of a window in the table's column order.
     static QStringList shownTexts(QWidget& w, const QString& nameBox);
     // Types the name and the 18 values, in the table's column order.
     static void typeTexts(QWidget& w, const QString& nameBox, const QStringList& texts);
 
-    QTemporaryDir m_dir;
     qb::testing::ScriptedSeam seam;
 };
 

@@ -1,7 +1,5 @@
 #include "EnvFixture.h"
 
-#include <frmMain.h>
-
 using namespace qb;
 using namespace qb::testing;
 
@@ -92,6 +90,7 @@ TEST_F(EnvTest, OkRefusesEachInvalidEntryOnItsPageAndStaysOpen) {
         unloadForm<frmEnvProp>();
         processEvents();
     }
+    EXPECT_TRUE(workflowLog.calls().isEmpty()) << "a refused OK confirms no step";
 }
 
 TEST_F(EnvTest, BoundaryValuesAndABlankNamePass) {
@@ -112,6 +111,8 @@ TEST_F(EnvTest, BoundaryValuesAndABlankNamePass) {
         unloadForm<frmEnvProp>();
         processEvents();
     }
+    EXPECT_EQ(workflowLog.calls(),
+              QStringList(std::size(entries), QStringLiteral("confirmed EnvironmentalProperties")));
 }
 
 TEST_F(EnvTest, TheDepositionWarningShowsAndTheChecksGoOn) {

@@ -9,7 +9,6 @@
 #include "WindowRegistry.h"
 #include "frmChemProp.h"
 #include "frmDiagram.h"
-#include "frmMain.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -87,20 +86,7 @@ TEST_F(DiagramTest, ShowingAndReturningFromHelpRebuild) {
     qb::testing::processEvents();
     EXPECT_FALSE(qb::formExists<frmDiagram>());
     EXPECT_EQ(prog().ui.HelpKey, QString());
-}
-
-TEST_F(DiagramTest, MainWindowButtonOpensItAndOkFocusesDisplay) {
-    seam.actOnModal(QStringLiteral("frmDiagram"), [](qb::Form& shown) {
-        EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
-        click(shown, QStringLiteral("cmdDiag_OK"));
-    });
-    frmMain& main = qb::form<frmMain>();
-    main.cmdDiag.setEnabled(true);
-    main.fmOutpt.setEnabled(true);
-    click(main, QStringLiteral("cmdDiag"));
-    qb::testing::processEvents();
-    EXPECT_FALSE(qb::formExists<frmDiagram>());
-    EXPECT_EQ(mainWindowFocus(), &main.cmdCalcs);
+    EXPECT_EQ(workflowLog.calls(), QStringList{QStringLiteral("focus Display")});
 }
 
 // The picture is our drawing of the compartments; the water shows through the clear labels.

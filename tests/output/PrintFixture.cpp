@@ -2,12 +2,12 @@
 
 #include "GuiActions.h"
 #include "Printer.h"
+#include "ProgInitialize.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
 #include "frmChemProp.h"
 #include "frmEnvProp.h"
-#include "frmMain.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -16,9 +16,7 @@ void PrintTest::SetUp() {
     prog() = ProgramState{};
     sim() = SimulationState{};
     // Start-up values first; the known simulation then sets its own.
-    frmMain& main = qb::form<frmMain>();
-    main.Show();
-    qb::testing::processEvents();
+    startUp();
     known = std::make_unique<KnownSimulation>();
     qb::form<frmChemProp>().cboChemName.setText(sim().chem.ChemName);
     qb::form<frmEnvProp>().cboEnvName.setText(sim().env.EnvName);
@@ -33,8 +31,8 @@ void PrintTest::TearDown() {
     known.reset();
 }
 
-QWidget* mainWindowFocus() {
-    return qb::form<frmMain>().focusWidget();
+void PrintTest::startUp() {
+    ProgInitialize();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "FormatForDisplay.h"
 #include "Grid.h"
 #include "ScriptedSeam.h"
+#include "WorkflowLog.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -28,14 +29,15 @@ inline QString shown(float member) {
 }
 
 // Benzene in the generic lake at the design concentrations, computed; the unit characters
-// set as at start-up; the property dialogs' name boxes holding the accepted names. Each test
-// ends with every window unloaded.
+// set as at start-up; the property dialogs' name boxes holding the accepted names; what the
+// windows ask of the main window's workflow logged. Each test ends with every window unloaded.
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     qb::testing::ScriptedSeam seam;
+    qb::testing::WorkflowLog workflowLog;
 };
 
 // The unit characters as start-up sets them.

@@ -1,4 +1,4 @@
-#include "RecordFixture.h"
+#include "BothSides.h"
 
 #include <ComboBox.h>
 #include <ModalSeam.h>

@@ -1,14 +1,14 @@
 #include "RecordFixture.h"
 
-#include "ChemRecords.h"
-#include "EnvRecords.h"
-
+#include <ComboBox.h>
 #include <DatabaseRows.h>
+#include <Label.h>
 #include <MousePointer.h>
+#include <ProgInitialize.h>
 #include <ProgramState.h>
 #include <SimulationState.h>
+#include <TextBox.h>
 #include <WindowRegistry.h>
-#include <frmMain.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,39 +19,108 @@ void PrintTo(const Side& side, std::ostream* os) {
     *os << side.label;
 }
 
+std::string sideName(const ::testing::TestParamInfo<Side>& info) {
+    return info.param.label;
+}
+
 void PrintTo(const Shown& shown, std::ostream* os) {
     *os << "name \"" << shown.name.toStdString() << "\", list ["
         << shown.list.join(QStringLiteral(", ")).toStdString() << "], values ["
         << shown.values.join(QStringLiteral(", ")).toStdString() << "]";
 }
 
-std::vector<Side> bothSides() {
-    return {
-        {"Chemical", chemRecords, QStringLiteral("frmChemProp"), QStringLiteral("cmdCPOK"),
-         QStringLiteral("frmDBMessage"), QStringLiteral("txtNewChemNm"),
-         QStringLiteral("frmDatabaseOp"), QStringLiteral("Label5"),
-         QStringList{"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18"},
-         [] { return sim().chem.ChemName; }},
-        {"Environment", envRecords, QStringLiteral("frmEnvProp"), QStringLiteral("cmdEP_OK"),
-         QStringLiteral("frmEnvDbMessage"), QStringLiteral("Text1"), QStringLiteral("frmDbOpEnv"),
-         QStringLiteral("Label27"),
-         QStringList{"Label28", "Label29", "Label30", "Label38", "Label31", "Label32", "Label33",
-                     "Label34", "Label46", "Label39", "Label40", "Label41", "Label35", "Label36",
-                     "Label37", "Label42", "Label43", "Label44"},
-         [] { return sim().env.EnvName; }},
-    };
+namespace {
+
+QString textOf(QWidget& w, const QString& name) {
+    QWidget* found = findControl(w, name);
+    if (auto* box = qobject_cast<qb::TextBox*>(found)) {
+        return box->Text();
+    }
+    if (auto* combo = qobject_cast<qb::ComboBox*>(found)) {
+        return combo->Text();
+    }
+    if (auto* label = qobject_cast<qb::Label*>(found)) {
+        return label->Caption();
+    }
+    ADD_FAILURE() << name.toStdString() << " shows no text";
+    return {};
 }
 
-std::string sideName(const ::testing::TestParamInfo<Side>& info) {
-    return info.param.label;
+} // namespace
+
+QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes) {
+    QStringList texts{textOf(w, nameBox)};
+    for (const QString& box : valueBoxes) {
+        texts.append(textOf(w, box));
+    }
+    return texts;
+}
+
+void typeValuesInto(QWidget& w, const QStringList& boxes, const QStringList& values) {
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        typeInto(w, boxes[i], values.value(i));
+    }
+}
+
+void RecordFixture::SetUp() {
+    prog() = ProgramState{};
+    sim() = SimulationState{};
+    startUp();
+    m_shipped = databasePath();
+    useNewCopy();
+}
+
+void RecordFixture::startUp() {
+    ProgInitialize();
+}
+
+void RecordFixture::TearDown() {
+    qb::WindowRegistry::unloadAll();
+    processEvents();
+    EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
+}
+
+QString& RecordFixture::databasePath() const {
+    return prog().db.*side().path;
+}
+
+void RecordFixture::useNewCopy() {
+    const QString copy =
+        m_dir.filePath(QString::number(++m_copies) + QFileInfo(m_shipped).fileName());
+    ASSERT_TRUE(QFile::copy(m_shipped, copy)) << m_shipped.toStdString();
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+    databasePath() = copy;
+}
+
+QStringList RecordFixture::rows() const {
+    QStringList columns{side().nameColumn};
+    for (const RecordColumn& value : side().columns) {
+        columns.append(value.column);
+    }
+    return tableRows(databasePath(), side().table, columns);
+}
+
+QStringList RecordFixture::storedTexts(int row) const {
+    return rows().value(row).split(QLatin1Char('|'));
+}
+
+void RecordFixture::execSql(const QString& sql) const {
+    qb::testing::execSql(databasePath(), sql);
+}
+
+QString RecordFixture::focusName(QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
 }
 
 void RecordTest::SetUp() {
-    prog() = ProgramState{};
-    sim() = SimulationState{};
-    qb::form<frmMain>().Show(); // its Load gives the control state its start values
-    m_shipped = databasePath();
-    startAfresh();
+    RecordFixture::SetUp();
+    m_seam.emplace();
+}
+
+void RecordTest::TearDown() {
+    RecordFixture::TearDown();
+    m_seam.reset();
 }
 
 void RecordTest::startAfresh() {
@@ -62,22 +131,7 @@ void RecordTest::startAfresh() {
     processEvents();
     m_seam.reset();
     m_seam.emplace();
-    const QString copy =
-        m_dir.filePath(QString::number(++m_copies) + QFileInfo(m_shipped).fileName());
-    ASSERT_TRUE(QFile::copy(m_shipped, copy)) << m_shipped.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
-    databasePath() = copy;
-}
-
-void RecordTest::TearDown() {
-    qb::WindowRegistry::unloadAll();
-    processEvents();
-    m_seam.reset();
-    EXPECT_EQ(qb::mousePointer(), qb::MousePointer::Default);
-}
-
-QString& RecordTest::databasePath() const {
-    return prog().db.*side().path;
+    useNewCopy();
 }
 
 qb::Form& RecordTest::properties() {
@@ -103,28 +157,12 @@ Shown RecordTest::shown() const {
     return result;
 }
 
-QStringList RecordTest::rows() const {
-    QStringList columns{side().nameColumn};
-    for (const RecordColumn& value : side().columns) {
-        columns.append(value.column);
-    }
-    return tableRows(databasePath(), side().table, columns);
-}
-
-QStringList RecordTest::storedTexts(int row) const {
-    return rows().value(row).split(QLatin1Char('|'));
-}
-
 void RecordTest::typeTexts(const QStringList& texts) {
     const PropertyRecords::Controls c = controls();
     typeInto(c.form, c.name.objectName(), texts.value(0));
     for (size_t i = 0; i < c.values.size(); ++i) {
         typeInto(c.form, c.values[i].box.widget().objectName(), texts.value(qsizetype(i) + 1));
     }
-}
-
-void RecordTest::execSql(const QString& sql) const {
-    qb::testing::execSql(databasePath(), sql);
 }
 
 void RecordTest::waitBriefly() {

@@ -3,6 +3,7 @@
 #include "GuiActions.h"
 #include "OperationNames.h"
 #include "ScriptedSeam.h"
+#include "WorkflowLog.h"
 
 #include <PropertyRecords.h>
 #include <RecordSide.h>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 // Readable failures of text comparisons.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -33,9 +33,11 @@ struct Side {
     QString confirmName;       // its label of the name
     QStringList confirmValues; // its value labels, in the table's column order
     QString (*acceptedName)(); // the name the model holds after the property dialog's OK
+    QStringList valueBoxes;    // the property and new-record dialogs' value boxes, in that order
 };
 
 void PrintTo(const Side& side, std::ostream* os);
+std::string sideName(const ::testing::TestParamInfo<Side>& info);
 
 // What a property dialog shows: the name, the list and the value boxes in column order.
 struct Shown {
@@ -47,27 +49,58 @@ struct Shown {
 
 void PrintTo(const Shown& shown, std::ostream* os);
 
-// Each test starts from the program's start-up state with the main window open and works on
-// a copy of the side's shipped database in a temporary folder.
-class RecordTest : public ::testing::TestWithParam<Side> {
+// The texts of a window's name box and value boxes, in that order; a box is a text box, a
+// combo box or a label.
+QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes);
+// Types the values into those boxes, in their order.
+void typeValuesInto(QWidget& w, const QStringList& boxes, const QStringList& values);
+
+// Each test starts from the program's start-up state and works on a copy of the side's
+// shipped database in a temporary folder; what the windows ask of the main window's workflow
+// is logged. Each ends with every window unloaded and the default pointer.
+class RecordFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    const RecordSide& side() const { return GetParam().records(); }
+    virtual const Side& testedSide() const = 0;
+    // The program-wide start values.
+    virtual void startUp();
+
+    const RecordSide& side() const { return testedSide().records(); }
     QString& databasePath() const;
-    // The property dialog, loaded from the copy and shown, with every event handled.
-    qb::Form& properties();
-    PropertyRecords::Controls controls() const;
-    Shown shown() const;
+    // A new copy of the shipped database in use.
+    void useNewCopy();
     // Every row of the table in table order, name first, its values joined by "|".
     QStringList rows() const;
     // The stored row's texts, name first, as the property dialog shows them.
     QStringList storedTexts(int row) const;
-    // Types the name and the values into the property dialog.
-    void typeTexts(const QStringList& texts);
     // Runs SQL on the copy, as another program would.
     void execSql(const QString& sql) const;
+    // The name of the control that has the focus in the window.
+    static QString focusName(QWidget& window);
+
+    QTemporaryDir m_dir;
+    qb::testing::WorkflowLog workflowLog;
+
+private:
+    QString m_shipped;
+    int m_copies = 0;
+};
+
+// The side of the test's parameter, with a script of the modal seam for each case.
+class RecordTest : public RecordFixture, public ::testing::WithParamInterface<Side> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    const Side& testedSide() const override { return GetParam(); }
+
+    // The property dialog, loaded from the copy and shown, with every event handled.
+    qb::Form& properties();
+    PropertyRecords::Controls controls() const;
+    Shown shown() const;
+    // Types the name and the values into the property dialog.
+    void typeTexts(const QStringList& texts);
     // The side's dialogs closed, a new script and a new copy of the shipped database in use,
     // for the next case of a table.
     void startAfresh();
@@ -83,12 +116,6 @@ protected:
     // The script of the current case; each case starts a new one.
     qb::testing::ScriptedSeam& seam() { return *m_seam; }
 
-    QTemporaryDir m_dir;
-    QString m_shipped;
-    int m_copies = 0;
+private:
     std::optional<qb::testing::ScriptedSeam> m_seam;
 };
-
-// The two sides, for INSTANTIATE_TEST_SUITE_P with ::testing::ValuesIn.
-std::vector<Side> bothSides();
-std::string sideName(const ::testing::TestParamInfo<Side>& info);

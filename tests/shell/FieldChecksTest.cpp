@@ -1,4 +1,5 @@
 #include "FieldChecks.h"
+#include "ProgInitialize.h"
 #include "ShellFixture.h"
 #include "TextBox.h"
 
@@ -45,7 +46,7 @@ const CheckCase Cases[] = {
 } // namespace
 
 TEST_F(ShellTest, CommonNumberChecksInBothWorkingPrecisions) {
-    mainWindow(); // the message texts
+    ProgInitialize(); // the message texts
     const MessageTexts& msg = prog().msg;
     for (const CheckCase& c : Cases) {
         for (const WorkingPrecision precision :
@@ -86,7 +87,7 @@ TEST_F(ShellTest, CommonNumberChecksInBothWorkingPrecisions) {
 }
 
 TEST_F(ShellTest, FieldFailureClearsHighlightsAsksFocusesAndFlags) {
-    mainWindow();
+    ProgInitialize();
     qb::TextBox field(nullptr, QStringLiteral("Text9"), {0, 0, 1215, 285}, QStringLiteral("abc"));
     field.show();
     seam.answerMsgBox(mbOK);

@@ -185,16 +185,3 @@ TEST_F(ShellTest, HelpViewersAreFixedDialogsWithCloseAsTheirDefaultButton) {
     EXPECT_TRUE(large.cmdClose.Default());
     EXPECT_EQ(large.RichTextBox1.Height(), 5055);
 }
-
-TEST_F(ShellTest, MainWindowHelpOpensTheGeneralPage) {
-    frmMain& main = mainWindow();
-    seam.actOnModal(QStringLiteral("frmHelpLarge"), [](Form& viewer) {
-        EXPECT_EQ(control<Label>(viewer, QStringLiteral("Label1"))->Caption(),
-                  QStringLiteral("Help  -  General Program Information"));
-        EXPECT_EQ(prog().ui.HelpKey, QStringLiteral("MAIN"));
-        click(viewer, QStringLiteral("cmdClose"));
-    });
-    click(main, QStringLiteral("cmdHelp"));
-    EXPECT_EQ(prog().ui.HelpKey, QString());
-    EXPECT_EQ(mousePointer(), MousePointer::Default);
-}

@@ -6,7 +6,6 @@
 #include "ScriptedSeam.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
-#include "frmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +20,6 @@ protected:
         qb::WindowRegistry::unloadAll();
         qb::testing::processEvents();
         qb::setScreenSizeForTesting(std::nullopt);
-    }
-
-    // The main window as start-up leaves it.
-    frmMain& mainWindow() {
-        frmMain& main = qb::form<frmMain>();
-        main.Show();
-        return main;
     }
 
     qb::testing::ScriptedSeam seam;

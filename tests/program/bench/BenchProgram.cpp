@@ -1,5 +1,6 @@
 #include "BenchProgram.h"
 
+#include "ProgInitialize.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
@@ -33,7 +34,8 @@ void startProgram() {
     prog() = ProgramState{};
     sim() = SimulationState{};
     // The main window may be loaded already by another benchmark: the start values anew.
-    qb::form<frmMain>().ProgInitialize();
+    qb::form<frmMain>();
+    ProgInitialize();
 }
 
 void settle() {

@@ -1,10 +1,9 @@
-#include "EnvFixture.h"
+#include "AppFixture.h"
 #include "ModelCases.h"
 #include "ReferenceModel.h"
 
 #include <QFile>
 #include <cstring>
-#include <frmMain.h>
 
 using namespace qb;
 using namespace qb::testing;
@@ -18,7 +17,7 @@ bool sameBits(const Record& a, const Record& b) {
 
 } // namespace
 
-TEST_F(EnvTest, InputsConfirmedThroughTheDialogsComputeAsTheReferenceModel) {
+TEST_F(EnvStepTest, InputsConfirmedThroughTheDialogsComputeAsTheReferenceModel) {
     const QString chemCopy = m_dir.filePath("dbChem_Qubd.db");
     ASSERT_TRUE(QFile::copy(prog().db.ChemDBPath, chemCopy));
     ASSERT_TRUE(QFile::setPermissions(chemCopy, QFile::ReadOwner | QFile::WriteOwner));

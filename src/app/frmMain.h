@@ -7,13 +7,16 @@
 #include "Image.h"
 #include "MousePointer.h"
 #include "WindowRegistry.h"
+#include "Workflow.h"
 
 // The program's working window: the input steps, Compute, the output views and the tools.
 // The workflow state lives in its controls: enabled buttons, visible marks, the output group.
-class frmMain : public qb::Form {
+// It is the workflow that the windows it opens move when they close.
+class frmMain : public qb::Form, public Workflow {
     Q_OBJECT
 public:
     frmMain();
+    ~frmMain() override;
 
     qb::Frame fmInputs{
         this, QStringLiteral("fmInputs"), {120, 360, 3015, 5175}, QStringLiteral("MODEL INPUT")};
@@ -94,8 +97,9 @@ public:
     // The save-file dialog of Save To File.
     qb::CommonDialog CommonDialog;
 
-    // Gives the program-wide control state its start values; run once, by Load.
-    void ProgInitialize();
+    void stepConfirmed(WorkflowStep step) override;
+    void stepCancelled(WorkflowStep step) override;
+    void moveFocusTo(WorkflowButton button) override;
 
 protected:
     void Form_Load() override;
@@ -103,6 +107,13 @@ protected:
     void Form_CloseBox() override;
 
 private:
+    // A step's check mark and the button of the step after it.
+    struct StepControls {
+        qb::Image& mark;
+        qb::CommandButton& next;
+    };
+    StepControls controlsOf(WorkflowStep step);
+
     void SetScreenLayout();
     // fmOutpt, its four buttons and the simulation tools, always together and in this order.
     void switchOutputGroup(bool on);

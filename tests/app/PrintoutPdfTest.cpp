@@ -1,6 +1,6 @@
+#include "AppFixture.h"
 #include "GuiActions.h"
 #include "PagePrintTarget.h"
-#include "PrintFixture.h"
 #include "Printer.h"
 #include "ProgramState.h"
 #include "WindowRegistry.h"
@@ -36,7 +36,7 @@ QString pageText(const QString& pdf, int page) {
 // The report and the diagram as a real PDF, made headless: four A4 pages, each holding its
 // part, and the user told where the file is; QB_KEEP_PRINTOUTS names a folder to keep the file
 // in for looking at.
-TEST_F(PrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
+TEST_F(MainWindowPrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
     QTemporaryDir folder;
     auto pdf =
         std::make_unique<qb::PagePrintTarget>(qb::PagePrintTarget::Destination::Pdf, folder.path());

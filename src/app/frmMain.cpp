@@ -2,9 +2,9 @@
 
 #include "CalculateModel.h"
 #include "ComputeFailure.h"
-#include "Cp1252.h"
 #include "MissingPictures.h"
 #include "ModalSeam.h"
+#include "ProgInitialize.h"
 #include "ProgramFiles.h"
 #include "ProgramState.h"
 #include "ScreenLayout.h"
@@ -27,13 +27,10 @@
 #include "frmSimID.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <limits>
 
 namespace {
-
-QString character(unsigned char code) {
-    return QString(qb::cp1252ToChar(code));
-}
 
 void keepAnswer(int answer) {
     prog().ui.MsgAnswer = QString::number(answer);
@@ -78,6 +75,11 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain"), qb::FormStyle::Main, 9435, 
     connect(&cmdAbout, &Button::Click, this, &frmMain::cmdAbout_Click);
     connect(&cmdHelp, &Button::Click, this, &frmMain::cmdHelp_Click);
     connect(&cmdQuit, &Button::Click, this, &frmMain::cmdQuit_Click);
+    setWorkflow(*this);
+}
+
+frmMain::~frmMain() {
+    leaveWorkflow(*this);
 }
 
 void frmMain::Form_Load() {
@@ -112,80 +114,35 @@ void frmMain::Form_Load() {
     ProgInitialize();
 }
 
-void frmMain::ProgInitialize() {
-    UnitSymbols& units = prog().units;
-    units.DegSign = character(176);
-    units.Sup3Sign = character(179);
-    units.Sup2Sign = character(178);
-    units.MicroSign = character(181);
-    units.CircleCSign = character(169);
+frmMain::StepControls frmMain::controlsOf(WorkflowStep step) {
+    // In the order of the steps.
+    const std::array<StepControls, 4> steps = {
+        {{Image6, cmdChemP}, {Image2, cmdEnvP}, {Image3, cmdEmis}, {Image4, cmdRunSm}}};
+    return steps.at(static_cast<std::size_t>(step));
+}
 
-    UiState& ui = prog().ui;
-    ui.SnapshotPending = FlagFalse;
-    ui.RestorePending = FlagFalse;
-    ui.HelpKey = QString();
-    prog().db.DBOpMode = DBOperation::None;
-    ui.SimFileNo = 1;
+void frmMain::stepConfirmed(WorkflowStep step) {
+    const StepControls controls = controlsOf(step);
+    if (step == WorkflowStep::SimulationId) {
+        Image1.setVisible(false); // the check mark takes the pointer mark's place
+    }
+    controls.mark.setVisible(true);
+    controls.next.setEnabled(true);
+    controls.next.SetFocus();
+}
 
-    prog().db.ChemDBPath = qb::programFolder() + QStringLiteral("/DataFile/dbChem_Qubd.db");
-    prog().db.EnvDBPath = qb::programFolder() + QStringLiteral("/DataFile/dbEnv_Qubd.db");
+void frmMain::stepCancelled(WorkflowStep step) {
+    const StepControls controls = controlsOf(step);
+    if (controls.mark.Visible()) {
+        controls.next.SetFocus();
+    }
+}
 
-    MessageTexts& msg = prog().msg;
-    msg.MsgStyle = QStringLiteral("48");
-
-    msg.TitleIncomplete = QStringLiteral("Incomplete Field");
-    msg.TitleZero = QStringLiteral("Zero Not Permitted");
-    msg.TitleNonNumeric = QStringLiteral("Non-Numeric Value");
-    msg.TitleBounds = QStringLiteral("Outside Reasonable Bounds");
-    msg.TitleNegative = QStringLiteral("Negative Value");
-    msg.TitleChemExists = QStringLiteral("Cannot Save Current Chemical");
-    msg.TitleEnvExists = QStringLiteral("Cannot Save Current Environment");
-    msg.TitleSaveChem = QStringLiteral("Save to Database");
-    msg.TitleSaveEnv = QStringLiteral("Save to Database");
-    msg.TitleInaccurate = QStringLiteral("Inaccurate Value");
-
-    msg.MsgIncomplete = QStringLiteral("The highlighted field has not been\r\n"
-                                       "completed.  Please enter a value.");
-    msg.MsgZero = QStringLiteral("The highlighted field may not hold\r\n"
-                                 "a zero value.  Please re-enter.");
-    msg.MsgNonNumeric = QStringLiteral("The highlighted field contains a non-numeric\r\n"
-                                       "character.  Please enter a numeric value.");
-    msg.MsgExponent = QStringLiteral("The absolute value of the exponent\r\n"
-                                     "  of the entered value is too large.\r\n"
-                                     " Please enter a reasonable value.");
-    msg.MsgNegative = QStringLiteral("The highlighted field contains a negative value.\r\n"
-                                     "Please enter a positive value.");
-    msg.MsgZeroToOne = QStringLiteral("The value entered is outside of reasonable bounds.\r\n"
-                                      "Please enter a value between zero and one.");
-    msg.MsgLogKow = QStringLiteral("The value entered for the Log Kow is\r\n"
-                                   "outside reasonable bounds. This \r\n"
-                                   "value should fall between -3 and +12.\r\n"
-                                   "Note that this value is the logarithm\r\n"
-                                   "of \"Kow\". Please enter a valid number.");
-    msg.MsgOrganicCarbon =
-        QStringLiteral("The organic carbon content in organic matter must be\r\n"
-                       "greater than both sediment solids and suspended particles.\r\n"
-                       "Please re-enter values accordingly.");
-    msg.MsgNoConcentration = QStringLiteral("There must be some concentration in the system, \r\n"
-                                            "at least one of these values must not be zero.\r\n"
-                                            "Please re-enter appropriate values.");
-    msg.MsgChemExists = QStringLiteral("This chemical already exists\r\n"
-                                       " in the Chemical Database.");
-    msg.MsgEnvExists = QStringLiteral("This environment already exists\r\n"
-                                      "in the Environment Database.");
-    msg.MsgAddChem = QStringLiteral("If you wish to add this chemical permanently\r\n"
-                                    "to the Chemical Database, you must click on\n\r"
-                                    "the \"Save\" key under \"Database Operations\".");
-    msg.MsgAddEnv = QStringLiteral("If you wish to add this environment permanently\r\n"
-                                   " to the Environment Database, you must click on\r\n"
-                                   "the \"Save\" key under \"Database Operation\".");
-    msg.MsgDepositionSum = QStringLiteral("The deposition does not equal the sum\r\n"
-                                          "of the resuspension and the burial, but\r\n"
-                                          "you may continue if you wish to do so.");
-    msg.MsgHalfLife = QStringLiteral("If there is no degradation, this corresponds to an\r\n"
-                                     "infinitely long half-life. (Use a value of 1e+11,\r\n"
-                                     "for example). Zero implies an infinitely fast\r\n"
-                                     "degradtion and is not permitted.");
+void frmMain::moveFocusTo(WorkflowButton button) {
+    // In the order of the focus chain.
+    const std::array<qb::CommandButton*, 5> buttons = {&cmdEnvParm, &cmdResults, &cmdDiag,
+                                                       &cmdCalcs, &cmdFile};
+    buttons.at(static_cast<std::size_t>(button))->SetFocus();
 }
 
 void frmMain::SetScreenLayout() {

@@ -1,7 +1,8 @@
-#include "../core/ModelCases.h"
+#include "AppFixture.h"
+#include "Label.h"
+#include "ModelCases.h"
 #include "MousePointer.h"
 #include "ProgramFiles.h"
-#include "ShellFixture.h"
 #include "Timer.h"
 #include "frmSimID.h"
 #include "frmSplash.h"
@@ -76,7 +77,7 @@ void confirmIdentity(ScriptedSeam& seam, const QString& id, const QString& comme
 
 } // namespace
 
-TEST_F(ShellTest, SplashShowsItsTextsForThreeSecondsThenTheMainWindow) {
+TEST_F(AppTest, SplashShowsItsTextsForThreeSecondsThenTheMainWindow) {
     ManualTimers clock;
     frmSplash& splash = form<frmSplash>();
     splash.Show();
@@ -103,7 +104,7 @@ TEST_F(ShellTest, SplashShowsItsTextsForThreeSecondsThenTheMainWindow) {
     EXPECT_FALSE(formExists<frmSplash>()) << "it never comes back";
 }
 
-TEST_F(ShellTest, StartStateOnlySimulationIdAndTheToolsRespond) {
+TEST_F(AppTest, StartStateOnlySimulationIdAndTheToolsRespond) {
     frmMain& w = mainWindow();
     EXPECT_EQ(w.Caption(), QStringLiteral("Quellbed"));
     EXPECT_EQ(enabledNames(w), AlwaysUsable);
@@ -115,7 +116,7 @@ TEST_F(ShellTest, StartStateOnlySimulationIdAndTheToolsRespond) {
     EXPECT_FALSE(w.windowIcon().isNull());
 }
 
-TEST_F(ShellTest, TabOrderFollowsTheWorkflow) {
+TEST_F(AppTest, TabOrderFollowsTheWorkflow) {
     frmMain& w = mainWindow();
     const QStringList expected = {"cmdUseID", "cmdChemP",    "cmdEnvP",    "cmdEmis",
                                   "cmdRunSm", "cmdChemParm", "cmdEnvParm", "cmdResults",
@@ -132,7 +133,7 @@ TEST_F(ShellTest, TabOrderFollowsTheWorkflow) {
     EXPECT_EQ(chain, expected);
 }
 
-TEST_F(ShellTest, CaptionsAndFontsOfTheDesign) {
+TEST_F(AppTest, CaptionsAndFontsOfTheDesign) {
     frmMain& w = mainWindow();
     EXPECT_EQ(w.cmdRunSm.Caption(), QStringLiteral("Compute       -->"));
     EXPECT_EQ(w.fmInputs.fontSpec().size, 12);
@@ -147,7 +148,7 @@ TEST_F(ShellTest, CaptionsAndFontsOfTheDesign) {
     EXPECT_FALSE(w.cmdUseID.font().pointSizeF() == 12) << "the frame's font stays on the frame";
 }
 
-TEST_F(ShellTest, ProgInitializeGivesTheStartValues) {
+TEST_F(AppTest, ProgInitializeGivesTheStartValues) {
     mainWindow();
     const ProgramState& p = prog();
     EXPECT_EQ(p.ui.SimFileNo, 1);
@@ -179,7 +180,7 @@ TEST_F(ShellTest, ProgInitializeGivesTheStartValues) {
     EXPECT_EQ(p.msg.MsgPrompt, QString());
 }
 
-TEST_F(ShellTest, MissingPicturesAreReportedOnceAndTheWindowStillOpens) {
+TEST_F(AppTest, MissingPicturesAreReportedOnceAndTheWindowStillOpens) {
     QTemporaryDir empty;
     setProgramFolderForTesting(empty.path());
     seam.answerMsgBox(mbOK);
@@ -192,7 +193,7 @@ TEST_F(ShellTest, MissingPicturesAreReportedOnceAndTheWindowStillOpens) {
     EXPECT_EQ(enabledNames(w), AlwaysUsable);
 }
 
-TEST_F(ShellTest, SimulationIdOkOpensChemicalPropertiesAndReopensWithTheStoredTexts) {
+TEST_F(AppTest, SimulationIdOkOpensChemicalPropertiesAndReopensWithTheStoredTexts) {
     frmMain& w = mainWindow();
     confirmIdentity(seam, QStringLiteral("Lake run 7"), QStringLiteral("spring survey"));
     click(w, QStringLiteral("cmdUseID"));
@@ -218,7 +219,7 @@ TEST_F(ShellTest, SimulationIdOkOpensChemicalPropertiesAndReopensWithTheStoredTe
     EXPECT_EQ(w.focusWidget(), &w.cmdChemP);
 }
 
-TEST_F(ShellTest, ComputeSwitchesTheOutputsOnAndOpeningAnInputStepSwitchesThemOff) {
+TEST_F(AppTest, ComputeSwitchesTheOutputsOnAndOpeningAnInputStepSwitchesThemOff) {
     frmMain& w = mainWindow();
     computeSeededCase(w);
     EXPECT_TRUE(seam.msgBoxes().isEmpty());
@@ -237,7 +238,7 @@ TEST_F(ShellTest, ComputeSwitchesTheOutputsOnAndOpeningAnInputStepSwitchesThemOf
     EXPECT_EQ(visibleMarks(w).size(), 4) << "the later steps keep their marks";
 }
 
-TEST_F(ShellTest, FailedComputationSaysWhyAndLeavesTheOutputsOff) {
+TEST_F(AppTest, FailedComputationSaysWhyAndLeavesTheOutputsOff) {
     frmMain& w = mainWindow();
     struct Case {
         std::function<void()> spoil;
@@ -272,7 +273,7 @@ TEST_F(ShellTest, FailedComputationSaysWhyAndLeavesTheOutputsOff) {
     }
 }
 
-TEST_F(ShellTest, NewSimulationWithOkReturnsToTheStartAndDestroysTheDialogs) {
+TEST_F(AppTest, NewSimulationWithOkReturnsToTheStartAndDestroysTheDialogs) {
     frmMain& w = mainWindow();
     confirmIdentity(seam, QStringLiteral("first"), QStringLiteral("c"));
     click(w, QStringLiteral("cmdUseID"));
@@ -302,7 +303,7 @@ TEST_F(ShellTest, NewSimulationWithOkReturnsToTheStartAndDestroysTheDialogs) {
     EXPECT_EQ(mousePointer(), MousePointer::Default);
 }
 
-TEST_F(ShellTest, NewSimulationWithCancelOnlyMovesTheFocusToPrint) {
+TEST_F(AppTest, NewSimulationWithCancelOnlyMovesTheFocusToPrint) {
     frmMain& w = mainWindow();
     confirmIdentity(seam, QStringLiteral("kept"), QString());
     click(w, QStringLiteral("cmdUseID"));
@@ -318,7 +319,7 @@ TEST_F(ShellTest, NewSimulationWithCancelOnlyMovesTheFocusToPrint) {
     EXPECT_EQ(w.focusWidget(), &w.cmdPrint);
 }
 
-TEST_F(ShellTest, QuitWithCancelChangesNothingAndWithOkDestroysEveryWindow) {
+TEST_F(AppTest, QuitWithCancelChangesNothingAndWithOkDestroysEveryWindow) {
     frmMain& w = mainWindow();
     confirmIdentity(seam, QStringLiteral("id"), QString());
     click(w, QStringLiteral("cmdUseID"));
@@ -342,7 +343,7 @@ TEST_F(ShellTest, QuitWithCancelChangesNothingAndWithOkDestroysEveryWindow) {
     EXPECT_FALSE(formExists<frmSimID>()) << "hidden windows go too";
 }
 
-TEST_F(ShellTest, CloseBoxEndsWithoutAQuestion) {
+TEST_F(AppTest, CloseBoxEndsWithoutAQuestion) {
     frmMain& w = mainWindow();
     confirmIdentity(seam, QStringLiteral("id"), QString());
     click(w, QStringLiteral("cmdUseID"));
@@ -350,4 +351,17 @@ TEST_F(ShellTest, CloseBoxEndsWithoutAQuestion) {
     EXPECT_TRUE(seam.msgBoxes().isEmpty());
     EXPECT_FALSE(formExists<frmMain>());
     EXPECT_FALSE(formExists<frmSimID>());
+}
+
+TEST_F(AppTest, MainWindowHelpOpensTheGeneralPage) {
+    frmMain& main = mainWindow();
+    seam.actOnModal(QStringLiteral("frmHelpLarge"), [](Form& viewer) {
+        EXPECT_EQ(control<Label>(viewer, QStringLiteral("Label1"))->Caption(),
+                  QStringLiteral("Help  -  General Program Information"));
+        EXPECT_EQ(prog().ui.HelpKey, QStringLiteral("MAIN"));
+        click(viewer, QStringLiteral("cmdClose"));
+    });
+    click(main, QStringLiteral("cmdHelp"));
+    EXPECT_EQ(prog().ui.HelpKey, QString());
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
 }

@@ -1,7 +1,7 @@
+#include "AppFixture.h"
 #include "DateTimeText.h"
 #include "GuiActions.h"
 #include "MousePointer.h"
-#include "PrintFixture.h"
 #include "Printer.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
@@ -18,7 +18,7 @@ using qb::RecordedPrint;
 using qb::testing::click;
 using qb::testing::typeInto;
 
-class PrintDialogTest : public PrintTest {
+class PrintDialogTest : public MainWindowPrintTest {
 protected:
     // The main window's Print Simulation, with the user's actions in the dialog.
     void printSimulation(const std::function<void(qb::Form&)>& inDialog) {

@@ -1,2 +1,0 @@
-// The seeded inputs of the model's own tests, so the shell's tests compute the same cases.
-#include "../core/ModelCases.cpp"
