@@ -14,7 +14,7 @@ PropertyRecords::PropertyRecords(const RecordSide& side, Controls controls)
 void PropertyRecords::loadList() {
     qb::DataControl& data = m_controls.data;
     QStringList names;
-    qb::DbStatus read = openRecords(m_side, data);
+    qb::Status read = openRecords(m_side, data);
     if (read.ok()) {
         read = qb::readNames(data, m_side.nameColumn, names);
     }
@@ -122,7 +122,7 @@ void PropertyRecords::remove() {
 
 bool PropertyRecords::search(const QString& name, bool& found) {
     qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus searched = searchRecords(m_side, m_controls.data, name, found);
+    const qb::Status searched = searchRecords(m_side, m_controls.data, name, found);
     prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
     qb::setMousePointer(qb::MousePointer::Default);
     if (!searched.ok()) {
@@ -134,7 +134,7 @@ bool PropertyRecords::search(const QString& name, bool& found) {
 
 bool PropertyRecords::compare(bool& same) {
     qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus compared = qb::sameValues(m_controls.data, m_controls.values, same);
+    const qb::Status compared = qb::sameValues(m_controls.data, m_controls.values, same);
     prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
     qb::setMousePointer(qb::MousePointer::Default);
     if (!compared.ok()) {

@@ -14,7 +14,7 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
 DataControl::DataControl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
 
-DbStatus DataControl::Refresh() {
+Status DataControl::Refresh() {
     clearBuffer();
     m_current.reset();
     m_next.reset();
@@ -26,10 +26,10 @@ DbStatus DataControl::Refresh() {
     m_db.reset();
     m_openTable = m_recordSource;
     if (m_databaseName.isEmpty()) {
-        return DbStatus::failure(QStringLiteral("No database name is set."));
+        return Status::failure(QStringLiteral("No database name is set."));
     }
     sqlite::Connection db;
-    if (DbStatus opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
+    if (Status opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
         return opened;
     }
     // One statement reads the whole table; it is done before Refresh returns, so no read lock
@@ -37,24 +37,24 @@ DbStatus DataControl::Refresh() {
     sqlite::Statement scan(
         db.get(), QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quotedTable()));
     if (scan.columnCount() == 0) {
-        return DbStatus::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
-                                     .arg(m_openTable, m_databaseName, scan.failure().errorText()));
+        return Status::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
+                                   .arg(m_openTable, m_databaseName, scan.failure().errorText()));
     }
     for (int column = 1; column < scan.columnCount(); ++column) {
         m_columns.append(scan.columnName(column));
     }
     m_db = std::move(db);
-    if (DbStatus read = readTable(scan); !read.ok()) {
+    if (Status read = readTable(scan); !read.ok()) {
         m_readFault = read;
     }
     return moveTo(0);
 }
 
-DbStatus DataControl::readTable(sqlite::Statement& scan) {
+Status DataControl::readTable(sqlite::Statement& scan) {
     for (;;) {
         switch (scan.step()) {
         case sqlite::Statement::Step::Done:
-            return DbStatus::success();
+            return Status::success();
         case sqlite::Statement::Step::Error:
             return scan.failure();
         case sqlite::Statement::Step::Row:
@@ -88,9 +88,9 @@ void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
     }
 }
 
-DbStatus DataControl::MoveFirst() {
+Status DataControl::MoveFirst() {
     clearBuffer();
-    if (DbStatus open = requireOpen(); !open.ok()) {
+    if (Status open = requireOpen(); !open.ok()) {
         m_current.reset();
         m_next.reset();
         return open;
@@ -98,52 +98,52 @@ DbStatus DataControl::MoveFirst() {
     return moveTo(0);
 }
 
-DbStatus DataControl::MoveNext() {
+Status DataControl::MoveNext() {
     clearBuffer();
     if (!m_next) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     return moveTo(*m_next);
 }
 
-DbStatus DataControl::moveTo(std::size_t row) {
+Status DataControl::moveTo(std::size_t row) {
     m_current.reset();
     m_next.reset();
     if (row < rowCount()) {
         m_current = row;
         m_next = row + 1;
-        return DbStatus::success();
+        return Status::success();
     }
-    return m_readFault ? *m_readFault : DbStatus::success();
+    return m_readFault ? *m_readFault : Status::success();
 }
 
-DbStatus DataControl::field(int index, FieldValue& value) const {
+Status DataControl::field(int index, FieldValue& value) const {
     if (!m_current) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     if (index < 0 || index >= m_columns.size()) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Table \"%1\" has no column %2.").arg(m_openTable).arg(index));
     }
     const Cell& stored = cell(*m_current, index);
     value.kind = stored.kind;
     value.number = stored.kind == FieldValue::Kind::Number ? stored.number : 0.0;
     value.text = stored.kind == FieldValue::Kind::Text ? m_texts[stored.text] : QString();
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::field(const QString& column, FieldValue& value) const {
+Status DataControl::field(const QString& column, FieldValue& value) const {
     const int index = columnIndex(column);
     if (index < 0) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Table \"%1\" has no column \"%2\".").arg(m_openTable, column));
     }
     return field(index, value);
 }
 
-DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found) {
+Status DataControl::findName(const QString& name, NameMatch match, bool& found) {
     found = false;
-    if (DbStatus refreshed = Refresh(); !refreshed.ok()) {
+    if (Status refreshed = Refresh(); !refreshed.ok()) {
         return refreshed;
     }
     const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
@@ -161,38 +161,38 @@ DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found
     return moveTo(rowCount());
 }
 
-DbStatus DataControl::AddNew() {
+Status DataControl::AddNew() {
     return startBuffer(Pending::Add);
 }
 
-DbStatus DataControl::Edit() {
+Status DataControl::Edit() {
     if (!m_current) {
         clearBuffer();
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     return startBuffer(Pending::Edit);
 }
 
-DbStatus DataControl::setField(const QString& column, const QString& text) {
+Status DataControl::setField(const QString& column, const QString& text) {
     Assignment assignment;
     assignment.text = text;
     return assign(column, std::move(assignment));
 }
 
-DbStatus DataControl::setField(const QString& column, double number) {
+Status DataControl::setField(const QString& column, double number) {
     Assignment assignment;
     assignment.number = number;
     return assign(column, std::move(assignment));
 }
 
-DbStatus DataControl::Update() {
+Status DataControl::Update() {
     if (m_pending == Pending::None) {
-        return DbStatus::failure(QStringLiteral("Update without AddNew or Edit."));
+        return Status::failure(QStringLiteral("Update without AddNew or Edit."));
     }
     if (!m_bufferError.isEmpty()) {
         const QString error = m_bufferError;
         clearBuffer();
-        return DbStatus::failure(error);
+        return Status::failure(error);
     }
     QStringList columns;
     for (const Assignment& assignment : m_buffer) {
@@ -234,37 +234,37 @@ DbStatus DataControl::Update() {
         statement.bind(index, m_rowids[*m_current]);
     }
     clearBuffer();
-    if (DbStatus written = writeInTransaction(statement); !written.ok()) {
+    if (Status written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
     reloadRow(mode == Pending::Add ? sqlite3_last_insert_rowid(m_db.get()) : m_rowids[*m_current]);
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::Delete() {
+Status DataControl::Delete() {
     clearBuffer();
     if (!m_current) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     sqlite::Statement statement(
         m_db.get(), QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
     statement.bind(1, m_rowids[*m_current]);
-    if (DbStatus written = writeInTransaction(statement); !written.ok()) {
+    if (Status written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
     const std::size_t row = *m_current;
     eraseRow(row);
     m_current.reset();
     m_next = row;
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::requireOpen() const {
+Status DataControl::requireOpen() const {
     if (!m_db) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("The database \"%1\" is not open.").arg(m_databaseName));
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
 void DataControl::reloadRow(sqlite3_int64 rowid) {
@@ -302,22 +302,22 @@ void DataControl::eraseRow(std::size_t row) {
     m_cells.erase(first, first + columns);
 }
 
-DbStatus DataControl::startBuffer(Pending mode) {
+Status DataControl::startBuffer(Pending mode) {
     clearBuffer();
-    if (DbStatus open = requireOpen(); !open.ok()) {
+    if (Status open = requireOpen(); !open.ok()) {
         return open;
     }
     m_pending = mode;
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::assign(const QString& column, Assignment assignment) {
+Status DataControl::assign(const QString& column, Assignment assignment) {
     if (m_pending == Pending::None) {
-        return DbStatus::failure(QStringLiteral("A field is set without AddNew or Edit."));
+        return Status::failure(QStringLiteral("A field is set without AddNew or Edit."));
     }
     assignment.column = columnIndex(column);
     if (assignment.column < 0) {
-        DbStatus failed = DbStatus::failure(
+        Status failed = Status::failure(
             QStringLiteral("Table \"%1\" has no column \"%2\".").arg(m_openTable, column));
         if (m_bufferError.isEmpty()) {
             m_bufferError = failed.errorText();
@@ -332,20 +332,20 @@ DbStatus DataControl::assign(const QString& column, Assignment assignment) {
     } else {
         m_buffer.push_back(std::move(assignment));
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::writeInTransaction(sqlite::Statement& statement) {
+Status DataControl::writeInTransaction(sqlite::Statement& statement) {
     sqlite3* db = m_db.get();
     // IMMEDIATE takes the write lock up front, waiting out another copy within the busy timeout.
-    if (DbStatus begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
+    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
         return begun;
     }
-    DbStatus result = DbStatus::success();
+    Status result = Status::success();
     if (statement.step() == sqlite::Statement::Step::Error) {
         result = statement.failure();
     } else if (sqlite3_changes(db) != 1) {
-        result = DbStatus::failure(
+        result = Status::failure(
             QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable));
     } else {
         result = sqlite::execute(db, QStringLiteral("COMMIT"));

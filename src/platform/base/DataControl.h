@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DbStatus.h"
 #include "SqliteHandle.h"
+#include "Status.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,33 +43,33 @@ public:
     // Opens the database and reads the table afresh, first row current. Drops a pending
     // AddNew/Edit. A row that cannot be read ends the rowset there; the move that reaches it
     // reports the fault.
-    [[nodiscard]] DbStatus Refresh();
-    [[nodiscard]] DbStatus MoveFirst();
+    [[nodiscard]] Status Refresh();
+    [[nodiscard]] Status MoveFirst();
     // Moves past the last row into the end-of-table state.
-    [[nodiscard]] DbStatus MoveNext();
+    [[nodiscard]] Status MoveNext();
     // True when there is no current row: past the last row, an empty or unopened table.
     bool isEOF() const { return !m_current.has_value(); }
     // The table's columns in their order, as the last successful Refresh found them.
     const QStringList& columnNames() const { return m_columns; }
 
-    [[nodiscard]] DbStatus field(int index, FieldValue& value) const;
-    [[nodiscard]] DbStatus field(const QString& column, FieldValue& value) const;
+    [[nodiscard]] Status field(int index, FieldValue& value) const;
+    [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
 
     // Refresh, then the first row whose first column equals the name becomes current; one scan
     // of the table, letter case folded here, not by the database. Not found leaves the
     // end-of-table state; a row without a text name matches nothing.
-    [[nodiscard]] DbStatus findName(const QString& name, NameMatch match, bool& found);
+    [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
 
     // AddNew or Edit starts a row buffer, setField fills it, Update stores it. A setField that
     // fails spoils the buffer: Update then stores nothing and reports that failure.
-    [[nodiscard]] DbStatus AddNew();
-    [[nodiscard]] DbStatus Edit();
-    [[nodiscard]] DbStatus setField(const QString& column, const QString& text);
-    [[nodiscard]] DbStatus setField(const QString& column, double number);
+    [[nodiscard]] Status AddNew();
+    [[nodiscard]] Status Edit();
+    [[nodiscard]] Status setField(const QString& column, const QString& text);
+    [[nodiscard]] Status setField(const QString& column, double number);
     // After an addition the new row is current; after a change the changed row, read back.
-    [[nodiscard]] DbStatus Update();
+    [[nodiscard]] Status Update();
     // Deletes the current row; afterwards there is no current row, and MoveNext goes on after it.
-    [[nodiscard]] DbStatus Delete();
+    [[nodiscard]] Status Delete();
 
 private:
     struct Assignment {
@@ -86,10 +86,10 @@ private:
         FieldValue::Kind kind = FieldValue::Kind::Null;
     };
 
-    [[nodiscard]] DbStatus requireOpen() const;
-    [[nodiscard]] DbStatus readTable(sqlite::Statement& scan);
+    [[nodiscard]] Status requireOpen() const;
+    [[nodiscard]] Status readTable(sqlite::Statement& scan);
     // Makes the row at the index current; past the last row, the end of the table.
-    [[nodiscard]] DbStatus moveTo(std::size_t row);
+    [[nodiscard]] Status moveTo(std::size_t row);
     std::size_t rowCount() const { return m_rowids.size(); }
     const Cell& cell(std::size_t row, int column) const {
         return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
@@ -100,9 +100,9 @@ private:
     // row that cannot be read back leaves no current row, the next move going on after it.
     void reloadRow(sqlite3_int64 rowid);
     void eraseRow(std::size_t row);
-    [[nodiscard]] DbStatus startBuffer(Pending mode);
-    [[nodiscard]] DbStatus assign(const QString& column, Assignment assignment);
-    [[nodiscard]] DbStatus writeInTransaction(sqlite::Statement& statement);
+    [[nodiscard]] Status startBuffer(Pending mode);
+    [[nodiscard]] Status assign(const QString& column, Assignment assignment);
+    [[nodiscard]] Status writeInTransaction(sqlite::Statement& statement);
     int columnIndex(const QString& column) const;
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
@@ -119,7 +119,7 @@ private:
     std::vector<Cell> m_cells;
     std::vector<QString> m_texts;
     // The fault that ended the reading of the table early, reported by the move that reaches it.
-    std::optional<DbStatus> m_readFault;
+    std::optional<Status> m_readFault;
     std::optional<std::size_t> m_current;
     // The row the next MoveNext makes current; kept when the current row is deleted.
     std::optional<std::size_t> m_next;
