@@ -44,12 +44,11 @@ void frmChemProp::Form_Load() {
     prog().db.DBOpMode = DBOperation::None;
     prog().ui.InputError = FlagFalse;
     centre();
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     m_records.loadList();
     SetFormValues();
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotChemProp();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmChemProp::Form_Activate() {
@@ -79,7 +78,7 @@ void frmChemProp::valueBox_Change(qb::TextBox& box) {
 
 void frmChemProp::cmdCPOK_Click() {
     prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     CheckFields();
     if (prog().ui.InputError == FlagFalse) {
         Hide();
@@ -90,7 +89,6 @@ void frmChemProp::cmdCPOK_Click() {
         prog().db.DBOpMode = DBOperation::None;
         main.cmdEnvP.SetFocus();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmChemProp::AssignVar() {

@@ -62,7 +62,7 @@ frmResults::frmResults()
 }
 
 void frmResults::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     lblChemName.setCaption(sim().chem.ChemName);
     lblEnvName.setCaption(sim().env.EnvName);
     centre();
@@ -86,7 +86,6 @@ void frmResults::Form_Load() {
     optPercent(0).setValue(true);
     optPercent(2).setValue(true);
     SSTab1.setTab(0);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmResults::LoadGrid3_R() {

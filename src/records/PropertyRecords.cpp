@@ -43,7 +43,7 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     if (m_controls.name.Text().isEmpty()) {
         return;
     }
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     qb::DataControl& data = m_controls.data;
     data.setDatabaseName(prog().db.*m_side.path);
     data.setRecordSource(m_side.table);
@@ -51,7 +51,6 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     bool found = false;
     (void)data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
     setFormValues();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::showBox(const QString& prompt) {
@@ -70,13 +69,12 @@ void PropertyRecords::showPendingBox() {
 
 void PropertyRecords::save(const std::function<void()>& checkFields) {
     prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     checkFields();
     if (prog().ui.InputError == FlagFalse) {
         prog().db.DBOpMode = DBOperation::None;
         decideSave();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::decideSave() {
@@ -121,10 +119,10 @@ void PropertyRecords::remove() {
 }
 
 bool PropertyRecords::search(const QString& name, bool& found) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const qb::Status searched = searchRecords(m_side, m_controls.data, name, found);
     prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!searched.ok()) {
         reportDatabaseFault(m_side, searched);
         return false;
@@ -133,10 +131,10 @@ bool PropertyRecords::search(const QString& name, bool& found) {
 }
 
 bool PropertyRecords::compare(bool& same) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const qb::Status compared = qb::sameValues(m_controls.data, m_controls.values, same);
     prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!compared.ok()) {
         reportDatabaseFault(m_side, compared);
         return false;
@@ -191,7 +189,7 @@ void PropertyRecords::cancel(void (*snapshot)(), const qb::Image& checkMark,
 
 void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
                                 const std::function<void()>& copyInto) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     prog().ui.InputError = FlagFalse;
     checkFields();
     if (prog().ui.InputError == FlagFalse) {
@@ -203,11 +201,9 @@ void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& c
                                       msg.*m_side.newRecordTitle);
         prog().ui.MsgAnswer = QString::number(answer);
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::cancelNew(qb::Form& dialog) {
     m_controls.titleStrip.setBackColor(qb::titleStripColour);
     dialog.Unload();
-    qb::setMousePointer(qb::MousePointer::Default);
 }

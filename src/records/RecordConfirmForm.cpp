@@ -46,7 +46,7 @@ void RecordConfirmForm::attach(const Controls& controls) {
 
 bool RecordConfirmForm::FormSettings() {
     const Controls& c = *m_controls;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const DBOperation mode = prog().db.DBOpMode;
     const ConfirmTexts& texts =
         mode == DBOperation::Add || mode == DBOperation::AddRenamed ? m_side.add
@@ -66,7 +66,7 @@ bool RecordConfirmForm::FormSettings() {
         SetFrames();
     }
     showTextsWhole();
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!shown.ok()) {
         reportDatabaseFault(m_side, shown);
         return false;
@@ -136,7 +136,7 @@ qb::Status RecordConfirmForm::DeleteRecord() {
 }
 
 void RecordConfirmForm::cmdDB_OK_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     qb::Status written = qb::Status::success();
     switch (prog().db.DBOpMode) {
     case DBOperation::Add:
@@ -154,9 +154,10 @@ void RecordConfirmForm::cmdDB_OK_Click() {
     }
     if (written.ok()) {
         m_side.properties().refill(m_controls->name.Caption());
-        qb::setMousePointer(qb::MousePointer::Default);
+        busy.done();
     } else {
         // Nothing was written: the property dialog keeps the name, list and fields it had.
+        busy.done();
         reportDatabaseFault(m_side, written);
     }
     endRecordChain(m_side);

@@ -3,7 +3,6 @@
 #include "PropertyRecords.h"
 
 #include <ModalSeam.h>
-#include <MousePointer.h>
 
 #include <QDir>
 
@@ -13,7 +12,6 @@ void showDatabaseBox(const RecordSide& side, const QString& prompt) {
 }
 
 void reportDatabaseFault(const RecordSide& side, const qb::Status& status) {
-    qb::setMousePointer(qb::MousePointer::Default);
     showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
                               .arg(side.databaseName, status.errorText()));
     endRecordChain(side);

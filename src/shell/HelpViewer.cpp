@@ -15,10 +15,9 @@ HelpViewer::HelpViewer(const QString& name, int width, int height, int stripWidt
 }
 
 void HelpViewer::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     SetFile();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void HelpViewer::SetFile() {
@@ -35,7 +34,7 @@ void HelpViewer::SetFile() {
 }
 
 void HelpViewer::ResetColour() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const HelpPage* page = findHelpPage(m_pages, prog().ui.HelpKey);
     if (page != nullptr && !page->windowName.isEmpty()) {
         if (qb::Form* caller = qb::WindowRegistry::findByName(page->windowName)) {
@@ -44,7 +43,6 @@ void HelpViewer::ResetColour() {
             }
         }
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void HelpViewer::closeViewer() {
