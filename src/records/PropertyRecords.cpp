@@ -26,14 +26,14 @@ void PropertyRecords::loadList() {
     }
     m_controls.name.AddItems(names);
     m_controls.name.setText(names.value(0));
-    (void)data.MoveFirst();
+    (void)data.MoveFirst(); // cannot fail: the table was just read to its end
 }
 
 void PropertyRecords::showRow() {
     const qb::DataControl& data = m_controls.data;
     const QStringList unusable = qb::showRow(data, m_controls.values);
     if (!unusable.isEmpty()) {
-        QString name;
+        QString name; // a row without a name is named empty
         (void)qb::valueText(data, m_side.nameColumn, name);
         showBox(unusablePrompt(m_side, name, unusable));
     }
@@ -47,7 +47,8 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     qb::DataControl& data = m_controls.data;
     data.setDatabaseName(prog().db.*m_side.path);
     data.setRecordSource(m_side.table);
-    // A name no longer stored leaves no row current, and the boxes keep their texts.
+    // The search's fault is passed over: like a name no longer stored it leaves no row
+    // current, and the boxes keep their texts.
     bool found = false;
     (void)data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
     setFormValues();
@@ -155,7 +156,8 @@ void PropertyRecords::showChainDialog(qb::Form& dialog) {
 void PropertyRecords::refill(const QString& shownName) {
     qb::DataControl& data = m_controls.data;
     m_controls.name.Clear();
-    // From here on a failing step is passed over: the list stays as far as it was read.
+    // The write is stored; from here on a failing step is passed over: the list stays as far
+    // as it was read, and a move or search that fails leaves no row to show.
     QStringList names;
     if (openRecords(m_side, data).ok()) {
         (void)qb::readNames(data, m_side.nameColumn, names);

@@ -10,7 +10,8 @@
 // database title and the style MsgStyle; their answers go to MsgAnswer.
 
 // A step of a Save, Delete, Rename or confirmed operation failed: nothing is written, nothing
-// is pending afterwards and the property dialog keeps its fields, title strip restored.
+// is pending afterwards and the property dialog keeps its fields, title strip restored. The
+// caller's hourglass has ended before.
 void reportDatabaseFault(const RecordSide& side, const qb::Status& status);
 
 // What ends every chain of database dialogs: nothing pending, no new name, the property

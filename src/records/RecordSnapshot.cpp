@@ -16,6 +16,7 @@ void snapshotRecord(PropertyRecords& records, QString Snapshot::*name,
         prog().ui.SnapshotPending = FlagFalse;
     } else if (prog().ui.RestorePending == FlagTrue) {
         qb::BusyPointer busy;
+        // A failing search is passed over: the boxes take the snapshot's values all the same.
         bool found = false;
         (void)controls.data.findName(snap.*name, qb::NameMatch::Exact, found);
         controls.name.setText(snap.*name);

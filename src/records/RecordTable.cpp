@@ -40,7 +40,7 @@ qb::Status openRecords(const RecordSide& side, qb::DataControl& data) {
 
 void closeRecords(qb::DataControl& data) {
     data.setDatabaseName(QString());
-    (void)data.Refresh();
+    (void)data.Refresh(); // fails by design without a database: it only drops the rows held
 }
 
 qb::Status searchRecords(const RecordSide& side, qb::DataControl& data, const QString& name,

@@ -26,7 +26,7 @@ void HelpViewer::SetFile() {
         return;
     }
     Label1.setCaption(page->title);
-    // A missing page leaves the view empty; the title still says what was asked for.
+    // A missing or unreadable page leaves the view empty; the title still says what was asked for.
     const qb::FoundFile file = qb::findProgramFile(page->page);
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);

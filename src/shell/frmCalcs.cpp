@@ -20,7 +20,7 @@ frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9
 void frmCalcs::Form_Load() {
     qb::BusyPointer busy;
     centre();
-    // A missing page leaves the view empty.
+    // A missing or unreadable page leaves the view empty.
     const qb::FoundFile file = qb::findProgramFile(QStringLiteral("/HelpFile/Calcs.rtf"));
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);
