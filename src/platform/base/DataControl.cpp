@@ -1,8 +1,12 @@
 #include "DataControl.h"
 
 #include "NameCompare.h"
+#include "SqliteHandle.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -12,9 +16,159 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
 } // namespace
 
-DataControl::DataControl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
+class DataControl::Impl {
+public:
+    explicit Impl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
+
+    void setDatabaseName(const QString& path) { m_databaseName = path; }
+    void setRecordSource(const QString& table) { m_recordSource = table; }
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+    [[nodiscard]] Status refresh();
+    [[nodiscard]] Status moveFirst();
+    [[nodiscard]] Status moveNext();
+    bool isEOF() const { return !m_current.has_value(); }
+    const QStringList& columnNames() const { return m_columns; }
+    [[nodiscard]] Status field(int index, FieldValue& value) const;
+    [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
+    [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
+    [[nodiscard]] Status addNew();
+    [[nodiscard]] Status edit();
+    [[nodiscard]] Status setField(const QString& column, const QString& text);
+    [[nodiscard]] Status setField(const QString& column, double number);
+    [[nodiscard]] Status update();
+    [[nodiscard]] Status remove();
+
+private:
+    struct Assignment {
+        int column = 0;
+        std::optional<QString> text;
+        double number = 0.0;
+    };
+    enum class Pending { None, Add, Edit };
+    // One stored value, small so that a large table is read into little memory: a number, a
+    // text (by its place among the texts) or nothing.
+    struct Cell {
+        double number = 0.0;
+        std::uint32_t text = 0;
+        FieldValue::Kind kind = FieldValue::Kind::Null;
+    };
+
+    [[nodiscard]] Status requireOpen() const;
+    [[nodiscard]] Status readTable(sqlite::Statement& scan);
+    // Makes the row at the index current; past the last row, the end of the table.
+    [[nodiscard]] Status moveTo(std::size_t row);
+    std::size_t rowCount() const { return m_rowids.size(); }
+    const Cell& cell(std::size_t row, int column) const {
+        return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
+    }
+    // The values of the statement's columns from 1 on.
+    void readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells);
+    // Reads the written row back into the rowset at its rowid's place and makes it current; a
+    // row that cannot be read back leaves no current row, the next move going on after it.
+    void reloadRow(sqlite3_int64 rowid);
+    void eraseRow(std::size_t row);
+    [[nodiscard]] Status startBuffer(Pending mode);
+    [[nodiscard]] Status assign(const QString& column, Assignment assignment);
+    [[nodiscard]] Status writeInTransaction(sqlite::Statement& statement);
+    int columnIndex(const QString& column) const;
+    QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
+    void clearBuffer();
+
+    int m_busyTimeoutMs;
+    QString m_databaseName;
+    QString m_recordSource;
+    sqlite::Connection m_db;
+    QString m_openTable; // the record source as last refreshed
+    QStringList m_columns;
+    // The rowset in rowid order: each row's rowid, and its values one row after the other;
+    // a deleted or rewritten row's texts stay behind until the next Refresh.
+    std::vector<sqlite3_int64> m_rowids;
+    std::vector<Cell> m_cells;
+    std::vector<QString> m_texts;
+    // The fault that ended the reading of the table early, reported by the move that reaches it.
+    std::optional<Status> m_readFault;
+    std::optional<std::size_t> m_current;
+    // The row the next MoveNext makes current; kept when the current row is deleted.
+    std::optional<std::size_t> m_next;
+    Pending m_pending = Pending::None;
+    std::vector<Assignment> m_buffer;
+    QString m_bufferError;
+};
+
+DataControl::DataControl(int busyTimeoutMs) : m_impl(std::make_unique<Impl>(busyTimeoutMs)) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& path) {
+    m_impl->setDatabaseName(path);
+}
+
+void DataControl::setRecordSource(const QString& table) {
+    m_impl->setRecordSource(table);
+}
+
+void DataControl::setBusyTimeout(int milliseconds) {
+    m_impl->setBusyTimeout(milliseconds);
+}
 
 Status DataControl::Refresh() {
+    return m_impl->refresh();
+}
+
+Status DataControl::MoveFirst() {
+    return m_impl->moveFirst();
+}
+
+Status DataControl::MoveNext() {
+    return m_impl->moveNext();
+}
+
+bool DataControl::isEOF() const {
+    return m_impl->isEOF();
+}
+
+const QStringList& DataControl::columnNames() const {
+    return m_impl->columnNames();
+}
+
+Status DataControl::field(int index, FieldValue& value) const {
+    return m_impl->field(index, value);
+}
+
+Status DataControl::field(const QString& column, FieldValue& value) const {
+    return m_impl->field(column, value);
+}
+
+Status DataControl::findName(const QString& name, NameMatch match, bool& found) {
+    return m_impl->findName(name, match, found);
+}
+
+Status DataControl::AddNew() {
+    return m_impl->addNew();
+}
+
+Status DataControl::Edit() {
+    return m_impl->edit();
+}
+
+Status DataControl::setField(const QString& column, const QString& text) {
+    return m_impl->setField(column, text);
+}
+
+Status DataControl::setField(const QString& column, double number) {
+    return m_impl->setField(column, number);
+}
+
+Status DataControl::Update() {
+    return m_impl->update();
+}
+
+Status DataControl::Delete() {
+    return m_impl->remove();
+}
+
+Status DataControl::Impl::refresh() {
     clearBuffer();
     m_current.reset();
     m_next.reset();
@@ -50,7 +204,7 @@ Status DataControl::Refresh() {
     return moveTo(0);
 }
 
-Status DataControl::readTable(sqlite::Statement& scan) {
+Status DataControl::Impl::readTable(sqlite::Statement& scan) {
     for (;;) {
         switch (scan.step()) {
         case sqlite::Statement::Step::Done:
@@ -65,7 +219,7 @@ Status DataControl::readTable(sqlite::Statement& scan) {
     }
 }
 
-void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
+void DataControl::Impl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
     for (int column = 1; column <= m_columns.size(); ++column) {
         Cell value;
         switch (sqlite3_column_type(stmt, column)) {
@@ -88,7 +242,7 @@ void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
     }
 }
 
-Status DataControl::MoveFirst() {
+Status DataControl::Impl::moveFirst() {
     clearBuffer();
     if (Status open = requireOpen(); !open.ok()) {
         m_current.reset();
@@ -98,7 +252,7 @@ Status DataControl::MoveFirst() {
     return moveTo(0);
 }
 
-Status DataControl::MoveNext() {
+Status DataControl::Impl::moveNext() {
     clearBuffer();
     if (!m_next) {
         return Status::failure(kNoCurrentRecord);
@@ -106,7 +260,7 @@ Status DataControl::MoveNext() {
     return moveTo(*m_next);
 }
 
-Status DataControl::moveTo(std::size_t row) {
+Status DataControl::Impl::moveTo(std::size_t row) {
     m_current.reset();
     m_next.reset();
     if (row < rowCount()) {
@@ -117,7 +271,7 @@ Status DataControl::moveTo(std::size_t row) {
     return m_readFault ? *m_readFault : Status::success();
 }
 
-Status DataControl::field(int index, FieldValue& value) const {
+Status DataControl::Impl::field(int index, FieldValue& value) const {
     if (!m_current) {
         return Status::failure(kNoCurrentRecord);
     }
@@ -132,7 +286,7 @@ Status DataControl::field(int index, FieldValue& value) const {
     return Status::success();
 }
 
-Status DataControl::field(const QString& column, FieldValue& value) const {
+Status DataControl::Impl::field(const QString& column, FieldValue& value) const {
     const int index = columnIndex(column);
     if (index < 0) {
         return Status::failure(
@@ -141,9 +295,9 @@ Status DataControl::field(const QString& column, FieldValue& value) const {
     return field(index, value);
 }
 
-Status DataControl::findName(const QString& name, NameMatch match, bool& found) {
+Status DataControl::Impl::findName(const QString& name, NameMatch match, bool& found) {
     found = false;
-    if (Status refreshed = Refresh(); !refreshed.ok()) {
+    if (Status refreshed = refresh(); !refreshed.ok()) {
         return refreshed;
     }
     const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
@@ -161,11 +315,11 @@ Status DataControl::findName(const QString& name, NameMatch match, bool& found) 
     return moveTo(rowCount());
 }
 
-Status DataControl::AddNew() {
+Status DataControl::Impl::addNew() {
     return startBuffer(Pending::Add);
 }
 
-Status DataControl::Edit() {
+Status DataControl::Impl::edit() {
     if (!m_current) {
         clearBuffer();
         return Status::failure(kNoCurrentRecord);
@@ -173,19 +327,19 @@ Status DataControl::Edit() {
     return startBuffer(Pending::Edit);
 }
 
-Status DataControl::setField(const QString& column, const QString& text) {
+Status DataControl::Impl::setField(const QString& column, const QString& text) {
     Assignment assignment;
     assignment.text = text;
     return assign(column, std::move(assignment));
 }
 
-Status DataControl::setField(const QString& column, double number) {
+Status DataControl::Impl::setField(const QString& column, double number) {
     Assignment assignment;
     assignment.number = number;
     return assign(column, std::move(assignment));
 }
 
-Status DataControl::Update() {
+Status DataControl::Impl::update() {
     if (m_pending == Pending::None) {
         return Status::failure(QStringLiteral("Update without AddNew or Edit."));
     }
@@ -241,7 +395,7 @@ Status DataControl::Update() {
     return Status::success();
 }
 
-Status DataControl::Delete() {
+Status DataControl::Impl::remove() {
     clearBuffer();
     if (!m_current) {
         return Status::failure(kNoCurrentRecord);
@@ -259,7 +413,7 @@ Status DataControl::Delete() {
     return Status::success();
 }
 
-Status DataControl::requireOpen() const {
+Status DataControl::Impl::requireOpen() const {
     if (!m_db) {
         return Status::failure(
             QStringLiteral("The database \"%1\" is not open.").arg(m_databaseName));
@@ -267,7 +421,7 @@ Status DataControl::requireOpen() const {
     return Status::success();
 }
 
-void DataControl::reloadRow(sqlite3_int64 rowid) {
+void DataControl::Impl::reloadRow(sqlite3_int64 rowid) {
     // The row leaves its old place in the rowset: an edited row is read again, and an added
     // one may take the rowid of a row another copy deleted.
     auto place = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
@@ -295,14 +449,14 @@ void DataControl::reloadRow(sqlite3_int64 rowid) {
     m_next = row + 1;
 }
 
-void DataControl::eraseRow(std::size_t row) {
+void DataControl::Impl::eraseRow(std::size_t row) {
     const auto columns = std::ptrdiff_t(m_columns.size());
     m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
     const auto first = m_cells.begin() + std::ptrdiff_t(row) * columns;
     m_cells.erase(first, first + columns);
 }
 
-Status DataControl::startBuffer(Pending mode) {
+Status DataControl::Impl::startBuffer(Pending mode) {
     clearBuffer();
     if (Status open = requireOpen(); !open.ok()) {
         return open;
@@ -311,7 +465,7 @@ Status DataControl::startBuffer(Pending mode) {
     return Status::success();
 }
 
-Status DataControl::assign(const QString& column, Assignment assignment) {
+Status DataControl::Impl::assign(const QString& column, Assignment assignment) {
     if (m_pending == Pending::None) {
         return Status::failure(QStringLiteral("A field is set without AddNew or Edit."));
     }
@@ -335,7 +489,7 @@ Status DataControl::assign(const QString& column, Assignment assignment) {
     return Status::success();
 }
 
-Status DataControl::writeInTransaction(sqlite::Statement& statement) {
+Status DataControl::Impl::writeInTransaction(sqlite::Statement& statement) {
     sqlite3* db = m_db.get();
     // IMMEDIATE takes the write lock up front, waiting out another copy within the busy timeout.
     if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
@@ -351,12 +505,15 @@ Status DataControl::writeInTransaction(sqlite::Statement& statement) {
         result = sqlite::execute(db, QStringLiteral("COMMIT"));
     }
     if (!result.ok() && !sqlite3_get_autocommit(db)) {
+        // The write's own fault is the one to report. A rollback fails only where the disk or
+        // memory gives out; the transaction then ends at the latest when the next Refresh
+        // closes the connection.
         static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
     }
     return result;
 }
 
-int DataControl::columnIndex(const QString& column) const {
+int DataControl::Impl::columnIndex(const QString& column) const {
     // Column names are matched as SQLite matches them, without regard to ASCII case.
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) {
@@ -366,7 +523,7 @@ int DataControl::columnIndex(const QString& column) const {
     return -1;
 }
 
-void DataControl::clearBuffer() {
+void DataControl::Impl::clearBuffer() {
     m_pending = Pending::None;
     m_buffer.clear();
     m_bufferError.clear();
