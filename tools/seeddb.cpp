@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool created = false;
-    const qb::DbStatus seeded =
+    const qb::Status seeded =
         qb::seedDatabase(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), created);
     if (!seeded.ok()) {
         std::fprintf(stderr, "seeddb: %s\n", qPrintable(seeded.errorText()));

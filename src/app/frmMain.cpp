@@ -82,8 +82,9 @@ frmMain::~frmMain() {
     leaveWorkflow(*this);
 }
 
+// Loaded by the splash window's timer, under the splash's hourglass, which lasts until this
+// window is on the screen.
 void frmMain::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
     setTop(0);
     setLeft(0);
     QStringList missing;
@@ -167,7 +168,6 @@ void frmMain::switchOutputGroup(bool on) {
 }
 
 bool frmMain::beginInputStep(const qb::Image& mark) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
     switchOutputGroup(false);
     if (!mark.Visible()) {
         return false;
@@ -186,53 +186,55 @@ void frmMain::Form_CloseBox() {
 }
 
 void frmMain::cmdUseID_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     switchOutputGroup(false);
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     qb::form<frmSimID>().txtUseNm.setText(sim().identity.SimulationID);
     qb::form<frmSimID>().txtComments.setText(sim().identity.SimComments);
     qb::form<frmSimID>().ShowModal();
 }
 
 void frmMain::cmdChemP_Click() {
+    qb::BusyPointer busy;
     if (beginInputStep(Image2)) {
         SnapshotChemProp();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     qb::form<frmChemProp>().ShowModal();
 }
 
 void frmMain::cmdEnvP_Click() {
+    qb::BusyPointer busy;
     if (beginInputStep(Image3)) {
         SnapshotEnvProp();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     qb::form<frmEnvProp>().ShowModal();
 }
 
 void frmMain::cmdEmis_Click() {
+    qb::BusyPointer busy;
     if (beginInputStep(Image4)) {
         SnapshotConc();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     qb::form<frmConc>().ShowModal();
 }
 
 void frmMain::cmdRunSm_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     switchOutputGroup(true);
     const ModelResult result = CalculateModel();
     if (!result.ok()) {
         // No output may be opened on the results of a failed run.
         switchOutputGroup(false);
-        qb::setMousePointer(qb::MousePointer::Default);
+        busy.done();
         const ComputeFailureMessage message = computeFailureMessage(result);
         keepAnswer(qb::MsgBox(message.prompt, prog().msg.MsgStyle.toInt(), message.title));
         cmdRunSm.SetFocus();
         return;
     }
     cmdChemParm.SetFocus();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 namespace {
@@ -241,9 +243,8 @@ namespace {
 // destroys it.
 template <class View>
 void openOutputView() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     qb::form<View>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 } // namespace
@@ -278,7 +279,7 @@ void frmMain::cmdNewSm_Click() {
                           QStringLiteral(" New Simulation ")));
     const int answer = prog().ui.MsgAnswer.toInt();
     if (answer == qb::mbOK) {
-        qb::setMousePointer(qb::MousePointer::Hourglass);
+        qb::BusyPointer busy;
         cmdUseID.setEnabled(true);
         cmdChemP.setEnabled(false);
         cmdEmis.setEnabled(false);
@@ -297,20 +298,19 @@ void frmMain::cmdNewSm_Click() {
             qb::WindowRegistry::unloadByName(QString::fromLatin1(name));
         }
         cmdUseID.SetFocus();
-        qb::setMousePointer(qb::MousePointer::Default);
     } else if (answer == qb::mbCancel) {
         cmdPrint.SetFocus();
     }
 }
 
 void frmMain::cmdPrint_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     frmPrint& dialog = qb::form<frmPrint>(); // the first access loads it
     dialog.Text2.setText(sim().identity.SimulationID);
     dialog.Text1.setText(sim().identity.SimComments);
     dialog.chkDate.setValue(1);
     dialog.OptPrint(0).setValue(true);
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     dialog.ShowModal();
 }
 
@@ -348,24 +348,21 @@ void frmMain::cmdFile_Click() {
 }
 
 qb::Status frmMain::SaveFile(const QString& FileName) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const qb::Status written = writeSimulationFile(
         FileName, simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts()));
-    qb::setMousePointer(qb::MousePointer::Default);
     return written;
 }
 
 void frmMain::cmdAbout_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     qb::form<frmAbout>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmMain::cmdHelp_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     prog().ui.HelpKey = QStringLiteral("MAIN");
     qb::form<frmHelpLarge>().ShowModal();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmMain::cmdQuit_Click() {

@@ -117,7 +117,8 @@ private:
     void SetScreenLayout();
     // fmOutpt, its four buttons and the simulation tools, always together and in this order.
     void switchOutputGroup(bool on);
-    // The common start of opening an input dialog: hourglass and the output group off.
+    // The common start of opening an input dialog, under the caller's hourglass: the output
+    // group off.
     // Returns whether the step was confirmed before (its mark is visible), in which case
     // SnapshotPending is set and the caller runs the step's snapshot procedure.
     bool beginInputStep(const qb::Image& mark);

@@ -2,7 +2,6 @@
 
 #include "Cp1252.h"
 #include "MissingPictures.h"
-#include "MousePointer.h"
 #include "ProgramState.h"
 #include "WindowRegistry.h"
 #include "frmMain.h"
@@ -25,7 +24,7 @@ void frmSplash::Form_Load() {
     prog().units.CircleCSign = QString(qb::cp1252ToChar(169));
     info.OwnerLine =
         QStringLiteral("Copyright ") + prog().units.CircleCSign + QStringLiteral(" 2026 Tarnwick");
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    m_busy.emplace();
     Label2.setCaption(QStringLiteral("A Model to Calculate Chemical \r\n"
                                      "Behaviour in Sediment - Water Systems"));
     Label3.setCaption(info.OwnerLine + QStringLiteral("\r\n") + info.VersionText);
@@ -43,5 +42,5 @@ void frmSplash::Form_Load() {
 void frmSplash::SplashTimer_Timer() {
     qb::form<frmMain>().Show();
     Unload();
-    qb::setMousePointer(qb::MousePointer::Default);
+    m_busy.reset();
 }

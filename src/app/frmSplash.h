@@ -4,7 +4,10 @@
 #include "Frame.h"
 #include "Image.h"
 #include "Label.h"
+#include "MousePointer.h"
 #include "Timer.h"
+
+#include <optional>
 
 // The first window: name, description, ownership and version, for 3000 ms; then the main
 // window comes up and the splash goes.
@@ -31,4 +34,7 @@ protected:
 
 private:
     void SplashTimer_Timer();
+
+    // The hourglass from the splash's Load until its timer has put the main window on the screen.
+    std::optional<qb::BusyPointer> m_busy;
 };

@@ -45,12 +45,11 @@ void frmChemProp::Form_Load() {
     prog().db.DBOpMode = DBOperation::None;
     prog().ui.InputError = FlagFalse;
     centre();
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     m_records.loadList();
     SetFormValues();
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotChemProp();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmChemProp::Form_Activate() {
@@ -80,7 +79,7 @@ void frmChemProp::valueBox_Change(qb::TextBox& box) {
 
 void frmChemProp::cmdCPOK_Click() {
     prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     CheckFields();
     if (prog().ui.InputError == FlagFalse) {
         Hide();
@@ -88,7 +87,6 @@ void frmChemProp::cmdCPOK_Click() {
         prog().db.DBOpMode = DBOperation::None;
         workflow().stepConfirmed(WorkflowStep::ChemicalProperties);
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmChemProp::AssignVar() {

@@ -32,13 +32,12 @@ frmNewChem::frmNewChem() : Form(QStringLiteral("frmNewChem"), qb::FormStyle::Dia
 }
 
 void frmNewChem::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     Label7.setCaption(QStringLiteral("Data Temperature (") + prog().units.DegSign +
                       QStringLiteral("C)"));
     Label8.setCaption(QStringLiteral("Water Solubility (g/m") + prog().units.Sup3Sign +
                       QStringLiteral(")"));
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmNewChem::field_Change(qb::TextBox& box) {

@@ -44,7 +44,7 @@ frmEnvProp::frmEnvProp() : EnvPagesForm(QStringLiteral("frmEnvProp"), 8190, 6030
 
 // A database that cannot be read is reported and leaves the list and the fields empty.
 void frmEnvProp::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     setUnitCaptions(QStringLiteral("Concentration of Susp. Particles in Water (g/m"),
                     QStringLiteral("/day):"));
     prog().db.DBOpMode = DBOperation::None;
@@ -54,7 +54,6 @@ void frmEnvProp::Form_Load() {
     SetFormValues_EP();
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotEnvProp();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmEnvProp::Form_Activate() {
@@ -84,7 +83,7 @@ void frmEnvProp::CheckFields() {
 }
 
 void frmEnvProp::cmdEP_OK_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     prog().ui.InputError = FlagFalse;
     CheckFields();
     if (prog().ui.InputError == FlagFalse) {
@@ -92,7 +91,6 @@ void frmEnvProp::cmdEP_OK_Click() {
         AssignValues();
         workflow().stepConfirmed(WorkflowStep::EnvironmentalProperties);
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmEnvProp::AssignValues() {

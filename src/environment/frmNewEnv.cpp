@@ -42,13 +42,12 @@ frmNewEnv::frmNewEnv() : EnvPagesForm(QStringLiteral("frmNewEnv"), 8190, 6030) {
 }
 
 void frmNewEnv::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     setUnitCaptions(QStringLiteral("Concentration of Susp. Sed. in Water (g/m"),
                     QStringLiteral("/day)"));
     centre();
     SSTab1.setTab(1);
     txtNewEnv.SetFocus();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmNewEnv::txtNewEnv_Change() {

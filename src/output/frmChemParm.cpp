@@ -77,12 +77,11 @@ frmChemParm::frmChemParm()
 }
 
 void frmChemParm::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     LblChemName.setCaption(qb::form<frmChemProp>().cboChemName.Text());
     LoadGrid1_CP();
     Grid1.setBackColor(BackColor());
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmChemParm::LoadGrid1_CP() {

@@ -87,11 +87,10 @@ void frmDiagram::Form_Activate() {
 }
 
 void frmDiagram::buildDiagram() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     loadPicture();
     centre();
     SetForm();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 // Read at every build; a missing or unreadable drawing leaves the white background.

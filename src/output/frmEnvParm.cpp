@@ -128,7 +128,7 @@ frmEnvParm::frmEnvParm()
 }
 
 void frmEnvParm::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     lblEnvName.setCaption(qb::form<frmEnvProp>().cboEnvName.Text());
     LoadGrid1_EP();
@@ -140,7 +140,6 @@ void frmEnvParm::Form_Load() {
     LoadGrid2_EP();
     Grid2.setBackColor(BackColor());
     SSTab1.setTab(0);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmEnvParm::LoadGrid1_EP() {

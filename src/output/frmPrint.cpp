@@ -43,7 +43,7 @@ frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"), qb::FormStyle::Dialog, 6
 }
 
 void frmPrint::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     Label3.setCaption(sim().chem.ChemName);
     Label2.setCaption(sim().env.EnvName);
@@ -52,7 +52,6 @@ void frmPrint::Form_Load() {
     const qb::DateTimeTexts now = qb::currentDateTimeTexts();
     Text3.setText(QStringLiteral("Date: ") + now.date + QStringLiteral("      Time: ") + now.time);
     OptPrint(0).setValue(true);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmPrint::Form_Activate() {
@@ -61,7 +60,7 @@ void frmPrint::Form_Activate() {
 }
 
 void frmPrint::Command1_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     SimulationIdentity& identity = sim().identity;
     const SimulationIdentity before = identity;
     identity.SimulationID = Text2.Text();
@@ -84,7 +83,7 @@ void frmPrint::Command1_Click() {
     if (!printed.ok()) {
         // Nothing reached the paper: the dialog stays open with the edits, the identity as it was.
         identity = before;
-        qb::setMousePointer(qb::MousePointer::Default);
+        busy.done();
         const int answer = qb::MsgBox(QStringLiteral("The simulation could not be printed.\r\n") +
                                           printed.errorText(),
                                       qb::mbExclamation, QStringLiteral("Print Simulation"));
@@ -96,7 +95,6 @@ void frmPrint::Command1_Click() {
     }
     Hide();
     workflow().moveFocusTo(WorkflowButton::SaveToFile);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmPrint::Command2_Click() {

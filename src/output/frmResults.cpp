@@ -104,7 +104,7 @@ frmResults::frmResults()
 }
 
 void frmResults::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     lblChemName.setCaption(sim().chem.ChemName);
     lblEnvName.setCaption(sim().env.EnvName);
     centre();
@@ -128,7 +128,6 @@ void frmResults::Form_Load() {
     optPercent(0).setValue(true);
     optPercent(2).setValue(true);
     SSTab1.setTab(0);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmResults::LoadGrid3_R() {

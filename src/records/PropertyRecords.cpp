@@ -14,7 +14,7 @@ PropertyRecords::PropertyRecords(const RecordSide& side, Controls controls)
 void PropertyRecords::loadList() {
     qb::DataControl& data = m_controls.data;
     QStringList names;
-    qb::DbStatus read = openRecords(m_side, data);
+    qb::Status read = openRecords(m_side, data);
     if (read.ok()) {
         read = qb::readNames(data, m_side.nameColumn, names);
     }
@@ -26,14 +26,14 @@ void PropertyRecords::loadList() {
     }
     m_controls.name.AddItems(names);
     m_controls.name.setText(names.value(0));
-    (void)data.MoveFirst();
+    (void)data.MoveFirst(); // cannot fail: the table was just read to its end
 }
 
 void PropertyRecords::showRow() {
     const qb::DataControl& data = m_controls.data;
     const QStringList unusable = qb::showRow(data, m_controls.values);
     if (!unusable.isEmpty()) {
-        QString name;
+        QString name; // a row without a name is named empty
         (void)qb::valueText(data, m_side.nameColumn, name);
         showBox(unusablePrompt(m_side, name, unusable));
     }
@@ -43,15 +43,15 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     if (m_controls.name.Text().isEmpty()) {
         return;
     }
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     qb::DataControl& data = m_controls.data;
     data.setDatabaseName(prog().db.*m_side.path);
     data.setRecordSource(m_side.table);
-    // A name no longer stored leaves no row current, and the boxes keep their texts.
+    // The search's fault is passed over: like a name no longer stored it leaves no row
+    // current, and the boxes keep their texts.
     bool found = false;
     (void)data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
     setFormValues();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::showBox(const QString& prompt) {
@@ -70,13 +70,12 @@ void PropertyRecords::showPendingBox() {
 
 void PropertyRecords::save(const std::function<void()>& checkFields) {
     prog().ui.InputError = FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     checkFields();
     if (prog().ui.InputError == FlagFalse) {
         prog().db.DBOpMode = DBOperation::None;
         decideSave();
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::decideSave() {
@@ -121,10 +120,10 @@ void PropertyRecords::remove() {
 }
 
 bool PropertyRecords::search(const QString& name, bool& found) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus searched = searchRecords(m_side, m_controls.data, name, found);
+    qb::BusyPointer busy;
+    const qb::Status searched = searchRecords(m_side, m_controls.data, name, found);
     prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!searched.ok()) {
         reportDatabaseFault(m_side, searched);
         return false;
@@ -133,10 +132,10 @@ bool PropertyRecords::search(const QString& name, bool& found) {
 }
 
 bool PropertyRecords::compare(bool& same) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    const qb::DbStatus compared = qb::sameValues(m_controls.data, m_controls.values, same);
+    qb::BusyPointer busy;
+    const qb::Status compared = qb::sameValues(m_controls.data, m_controls.values, same);
     prog().db.SameAsDB = same ? FlagTrue : FlagFalse;
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!compared.ok()) {
         reportDatabaseFault(m_side, compared);
         return false;
@@ -157,7 +156,8 @@ void PropertyRecords::showChainDialog(qb::Form& dialog) {
 void PropertyRecords::refill(const QString& shownName) {
     qb::DataControl& data = m_controls.data;
     m_controls.name.Clear();
-    // From here on a failing step is passed over: the list stays as far as it was read.
+    // The write is stored; from here on a failing step is passed over: the list stays as far
+    // as it was read, and a move or search that fails leaves no row to show.
     QStringList names;
     if (openRecords(m_side, data).ok()) {
         (void)qb::readNames(data, m_side.nameColumn, names);
@@ -188,7 +188,7 @@ void PropertyRecords::cancel(void (*snapshot)(), WorkflowStep step) {
 
 void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& checkFields,
                                 const std::function<void()>& copyInto) {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     prog().ui.InputError = FlagFalse;
     checkFields();
     if (prog().ui.InputError == FlagFalse) {
@@ -200,11 +200,9 @@ void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& c
                                       msg.*m_side.newRecordTitle);
         prog().ui.MsgAnswer = QString::number(answer);
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void PropertyRecords::cancelNew(qb::Form& dialog) {
     m_controls.titleStrip.setBackColor(qb::titleStripColour);
     dialog.Unload();
-    qb::setMousePointer(qb::MousePointer::Default);
 }

@@ -46,7 +46,7 @@ void RecordConfirmForm::attach(const Controls& controls) {
 
 bool RecordConfirmForm::FormSettings() {
     const Controls& c = *m_controls;
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const DBOperation mode = prog().db.DBOpMode;
     const ConfirmTexts& texts =
         mode == DBOperation::Add || mode == DBOperation::AddRenamed ? m_side.add
@@ -59,14 +59,14 @@ bool RecordConfirmForm::FormSettings() {
     c.cmdDB_OK.setCaption(texts.action);
     c.name.setCaption(mode == DBOperation::AddRenamed ? prog().db.*m_side.newName
                                                       : m_side.properties().controls().name.Text());
-    qb::DbStatus shown = qb::DbStatus::success();
+    qb::Status shown = qb::Status::success();
     if (mode == DBOperation::DeleteFromDatabase) {
         shown = SetFrames_DEL();
     } else {
         SetFrames();
     }
     showTextsWhole();
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!shown.ok()) {
         reportDatabaseFault(m_side, shown);
         return false;
@@ -87,8 +87,8 @@ void RecordConfirmForm::SetFrames() {
 
 // The stored values of the row to delete, which may differ from the property dialog's; a
 // value that is no usable number shows empty, and the row can still be deleted.
-qb::DbStatus RecordConfirmForm::SetFrames_DEL() {
-    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+qb::Status RecordConfirmForm::SetFrames_DEL() {
+    if (qb::Status found = findShownRecord(); !found.ok()) {
         return found;
     }
     const qb::DataControl& table = m_side.properties().controls().data;
@@ -96,13 +96,13 @@ qb::DbStatus RecordConfirmForm::SetFrames_DEL() {
         const std::optional<double> stored = qb::storedNumber(table, label.column);
         label.box.setText(stored ? programText(*stored, qb::doubleText(*stored)) : QString());
     }
-    return qb::DbStatus::success();
+    return qb::Status::success();
 }
 
-qb::DbStatus RecordConfirmForm::findShownRecord() {
+qb::Status RecordConfirmForm::findShownRecord() {
     const QString name = m_controls->name.Caption();
     bool found = false;
-    qb::DbStatus searched = searchRecords(m_side, m_side.properties().controls().data, name, found);
+    qb::Status searched = searchRecords(m_side, m_side.properties().controls().data, name, found);
     prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
     if (searched.ok() && !found) {
         searched = notStored(m_side, name);
@@ -110,9 +110,9 @@ qb::DbStatus RecordConfirmForm::findShownRecord() {
     return searched;
 }
 
-qb::DbStatus RecordConfirmForm::AddRecord() {
+qb::Status RecordConfirmForm::AddRecord() {
     qb::DataControl& table = m_side.properties().controls().data;
-    if (qb::DbStatus opened = openRecords(m_side, table); !opened.ok()) {
+    if (qb::Status opened = openRecords(m_side, table); !opened.ok()) {
         return opened;
     }
     return qb::writeRow(table, qb::RowWrite::Add, m_side.nameColumn, m_controls->name.Caption(),
@@ -120,24 +120,24 @@ qb::DbStatus RecordConfirmForm::AddRecord() {
 }
 
 // Only the row the search found is changed, never a row a failed search left current.
-qb::DbStatus RecordConfirmForm::ChangeRecord() {
-    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+qb::Status RecordConfirmForm::ChangeRecord() {
+    if (qb::Status found = findShownRecord(); !found.ok()) {
         return found;
     }
     return qb::writeRow(m_side.properties().controls().data, qb::RowWrite::Change,
                         m_side.nameColumn, m_controls->name.Caption(), m_controls->values);
 }
 
-qb::DbStatus RecordConfirmForm::DeleteRecord() {
-    if (qb::DbStatus found = findShownRecord(); !found.ok()) {
+qb::Status RecordConfirmForm::DeleteRecord() {
+    if (qb::Status found = findShownRecord(); !found.ok()) {
         return found;
     }
     return m_side.properties().controls().data.Delete();
 }
 
 void RecordConfirmForm::cmdDB_OK_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
-    qb::DbStatus written = qb::DbStatus::success();
+    qb::BusyPointer busy;
+    qb::Status written = qb::Status::success();
     switch (prog().db.DBOpMode) {
     case DBOperation::Add:
     case DBOperation::AddRenamed:
@@ -154,9 +154,10 @@ void RecordConfirmForm::cmdDB_OK_Click() {
     }
     if (written.ok()) {
         m_side.properties().refill(m_controls->name.Caption());
-        qb::setMousePointer(qb::MousePointer::Default);
+        busy.done();
     } else {
         // Nothing was written: the property dialog keeps the name, list and fields it had.
+        busy.done();
         reportDatabaseFault(m_side, written);
     }
     endRecordChain(m_side);

@@ -3,10 +3,10 @@
 #include "RecordSide.h"
 
 #include <CommandButton.h>
-#include <DbStatus.h>
 #include <FieldTable.h>
 #include <Form.h>
 #include <Label.h>
+#include <Status.h>
 
 #include <memory>
 
@@ -44,12 +44,12 @@ private:
     void cmdDB_Help_Click();
 
     void SetFrames();
-    [[nodiscard]] qb::DbStatus SetFrames_DEL();
+    [[nodiscard]] qb::Status SetFrames_DEL();
     // The search for the shown name; the found row is current. A name no longer stored fails.
-    [[nodiscard]] qb::DbStatus findShownRecord();
-    [[nodiscard]] qb::DbStatus AddRecord();
-    [[nodiscard]] qb::DbStatus ChangeRecord();
-    [[nodiscard]] qb::DbStatus DeleteRecord();
+    [[nodiscard]] qb::Status findShownRecord();
+    [[nodiscard]] qb::Status AddRecord();
+    [[nodiscard]] qb::Status ChangeRecord();
+    [[nodiscard]] qb::Status DeleteRecord();
 
     // Every value and the name shown whole: a value label as wide as its text, the name on
     // as many whole lines as it needs, the window growing with it.

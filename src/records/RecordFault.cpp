@@ -3,7 +3,6 @@
 #include "PropertyRecords.h"
 
 #include <ModalSeam.h>
-#include <MousePointer.h>
 
 #include <QDir>
 
@@ -12,8 +11,7 @@ void showDatabaseBox(const RecordSide& side, const QString& prompt) {
     prog().ui.MsgAnswer = QString::number(answer);
 }
 
-void reportDatabaseFault(const RecordSide& side, const qb::DbStatus& status) {
-    qb::setMousePointer(qb::MousePointer::Default);
+void reportDatabaseFault(const RecordSide& side, const qb::Status& status) {
     showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
                               .arg(side.databaseName, status.errorText()));
     endRecordChain(side);
@@ -25,12 +23,12 @@ void endRecordChain(const RecordSide& side) {
     side.properties().controls().titleStrip.setBackColor(qb::titleStripColour);
 }
 
-qb::DbStatus notStored(const RecordSide& side, const QString& name) {
-    return qb::DbStatus::failure(
+qb::Status notStored(const RecordSide& side, const QString& name) {
+    return qb::Status::failure(
         QStringLiteral("The %1 \"%2\" is no longer stored.").arg(side.recordName, name));
 }
 
-QString unreadablePrompt(const RecordSide& side, const qb::DbStatus& status) {
+QString unreadablePrompt(const RecordSide& side, const qb::Status& status) {
     const QString& path = prog().db.*side.path;
     const QString& reason = status.errorText();
     // The file is named once, by the reason where that names it.

@@ -2,7 +2,7 @@
 
 #include "RecordSide.h"
 
-#include <DbStatus.h>
+#include <Status.h>
 
 #include <QStringList>
 
@@ -10,18 +10,19 @@
 // database title and the style MsgStyle; their answers go to MsgAnswer.
 
 // A step of a Save, Delete, Rename or confirmed operation failed: nothing is written, nothing
-// is pending afterwards and the property dialog keeps its fields, title strip restored.
-void reportDatabaseFault(const RecordSide& side, const qb::DbStatus& status);
+// is pending afterwards and the property dialog keeps its fields, title strip restored. The
+// caller's hourglass has ended before.
+void reportDatabaseFault(const RecordSide& side, const qb::Status& status);
 
 // What ends every chain of database dialogs: nothing pending, no new name, the property
 // dialog's title strip restored.
 void endRecordChain(const RecordSide& side);
 
 // The reason a change or deletion fails when its row has gone meanwhile.
-qb::DbStatus notStored(const RecordSide& side, const QString& name);
+qb::Status notStored(const RecordSide& side, const QString& name);
 
 // The prompt of a database file that cannot be read, naming it and the reason.
-QString unreadablePrompt(const RecordSide& side, const qb::DbStatus& status);
+QString unreadablePrompt(const RecordSide& side, const qb::Status& status);
 
 // The prompt of a stored record whose columns hold no usable number.
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns);

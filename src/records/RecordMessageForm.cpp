@@ -52,7 +52,7 @@ bool RecordMessageForm::saveLayout() const {
 void RecordMessageForm::Form_Load() {
     const Controls& c = *m_controls;
     centre();
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     // Without its icon file the dialog shows an empty place and works on.
     (void)c.icon.loadPicture(QStringLiteral("\\Images\\W95Quest.ico"));
     prog().db.*m_side.newName = QString();
@@ -68,7 +68,6 @@ void RecordMessageForm::Form_Load() {
     c.cmdDBMess1.setCaption(texts.firstButton);
     c.wayBack.setCaption(texts.wayBack);
     c.cmdDBMess1.SetFocus();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void RecordMessageForm::newName_Change() {

@@ -15,7 +15,8 @@ void snapshotRecord(PropertyRecords& records, QString Snapshot::*name,
         }
         prog().ui.SnapshotPending = FlagFalse;
     } else if (prog().ui.RestorePending == FlagTrue) {
-        qb::setMousePointer(qb::MousePointer::Hourglass);
+        qb::BusyPointer busy;
+        // A failing search is passed over: the boxes take the snapshot's values all the same.
         bool found = false;
         (void)controls.data.findName(snap.*name, qb::NameMatch::Exact, found);
         controls.name.setText(snap.*name);
@@ -23,6 +24,5 @@ void snapshotRecord(PropertyRecords& records, QString Snapshot::*name,
             value.box.setText(qb::floatText(snap.*value.member));
         }
         prog().ui.RestorePending = FlagFalse;
-        qb::setMousePointer(qb::MousePointer::Default);
     }
 }

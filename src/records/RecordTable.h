@@ -3,14 +3,14 @@
 #include "RecordSide.h"
 
 #include <DataControl.h>
-#include <DbStatus.h>
+#include <Status.h>
 
 // A side's table as the record dialogs read it: afresh each time, through the property
 // dialog's data control, and only while it has the columns the program needs (the name
 // column first, where the searches read it, and every value column).
 
 // Opens the table, first row current.
-[[nodiscard]] qb::DbStatus openRecords(const RecordSide& side, qb::DataControl& data);
+[[nodiscard]] qb::Status openRecords(const RecordSide& side, qb::DataControl& data);
 
 // Leaves no row current, as after a table that could not be read wholly: nothing of it is
 // shown as if it were a good record. The next open or search points the control anew.
@@ -18,5 +18,5 @@ void closeRecords(qb::DataControl& data);
 
 // The name search: the first row whose name equals `name` with letter case ignored becomes
 // current; not found leaves no row current.
-[[nodiscard]] qb::DbStatus searchRecords(const RecordSide& side, qb::DataControl& data,
-                                         const QString& name, bool& found);
+[[nodiscard]] qb::Status searchRecords(const RecordSide& side, qb::DataControl& data,
+                                       const QString& name, bool& found);

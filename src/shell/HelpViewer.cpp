@@ -15,10 +15,9 @@ HelpViewer::HelpViewer(const QString& name, int width, int height, int stripWidt
 }
 
 void HelpViewer::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     SetFile();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void HelpViewer::SetFile() {
@@ -27,7 +26,7 @@ void HelpViewer::SetFile() {
         return;
     }
     Label1.setCaption(page->title);
-    // A missing page leaves the view empty; the title still says what was asked for.
+    // A missing or unreadable page leaves the view empty; the title still says what was asked for.
     const qb::FoundFile file = qb::findProgramFile(page->page);
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);
@@ -35,7 +34,7 @@ void HelpViewer::SetFile() {
 }
 
 void HelpViewer::ResetColour() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     const HelpPage* page = findHelpPage(m_pages, prog().ui.HelpKey);
     if (page != nullptr && !page->windowName.isEmpty()) {
         if (qb::Form* caller = qb::WindowRegistry::findByName(page->windowName)) {
@@ -44,7 +43,6 @@ void HelpViewer::ResetColour() {
             }
         }
     }
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void HelpViewer::closeViewer() {

@@ -38,6 +38,8 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), qb::FormStyle::Dialog, 6
 }
 
 void frmAbout::Form_Load() {
+    // Opened under the main window's hourglass, which ends with this load.
+    qb::BusyPointer busy;
     centre();
     // The icon is drawn by the program's own build; without it the window still works.
     (void)Image1.loadPicture(QStringLiteral("\\Images\\Qubd.ico"));
@@ -46,13 +48,12 @@ void frmAbout::Form_Load() {
     Label7.setCaption(prog().info.OwnerLine + Break + prog().info.VersionText);
     Label4.setCaption(publications());
     Label5.setCaption(maker());
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmAbout::cmdNewFeat_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     prog().ui.HelpKey = QStringLiteral("NEWFEAT");
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     qb::form<frmHelpLarge>().ShowModal();
 }
 

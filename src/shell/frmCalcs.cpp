@@ -18,29 +18,27 @@ frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9
 }
 
 void frmCalcs::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
-    // A missing page leaves the view empty.
+    // A missing or unreadable page leaves the view empty.
     const qb::FoundFile file = qb::findProgramFile(QStringLiteral("/HelpFile/Calcs.rtf"));
     if (file.ok) {
         (void)RichTextBox1.loadFile(file.path);
     }
     RichTextBox1.setBackColor(qb::sysWindowBackground);
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmCalcs::PrintCalcs() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     RichTextBox1.printSelection(qb::Printer::instance());
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmCalcs::cmdPrint_Click() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     PrintCalcs();
     qb::Printer& printer = qb::Printer::instance();
     const qb::Status printed = printer.endDocument();
-    qb::setMousePointer(qb::MousePointer::Default);
+    busy.done();
     if (!printed.ok()) {
         const int answer =
             qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));

@@ -29,13 +29,12 @@ frmConc::frmConc() : Form(QStringLiteral("frmConc"), qb::FormStyle::Dialog, 5895
 }
 
 void frmConc::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     Label2.setCaption(QStringLiteral("Total Chemical Concentration in Water (g/m ") +
                       prog().units.Sup3Sign + QStringLiteral(")"));
     prog().ui.SnapshotPending = FlagTrue;
     SnapshotConc();
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 bool frmConc::checkConcentration(qb::TextBox& field) {

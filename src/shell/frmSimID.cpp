@@ -20,11 +20,10 @@ frmSimID::frmSimID() : Form(QStringLiteral("frmSimID"), qb::FormStyle::Dialog, 5
 }
 
 void frmSimID::Form_Load() {
-    qb::setMousePointer(qb::MousePointer::Hourglass);
+    qb::BusyPointer busy;
     centre();
     lbUseNm.setCaption(QStringLiteral("Enter Your Name and/or a Unique Simulation Identifier"));
     lblAddCom.setCaption(QStringLiteral("Additional Description/Comments  (Optional)"));
-    qb::setMousePointer(qb::MousePointer::Default);
 }
 
 void frmSimID::cmdUseOK_Click() {

@@ -127,6 +127,21 @@ TEST_P(RecordFaults, AFailedWriteShowsTheBoxAndLeavesTheDialogAndTheFileAsTheyWe
     }
 }
 
+// The hourglass of the write ends before the box that says it failed.
+TEST_P(RecordFaults, TheBoxOfAFailedWriteComesWithTheDefaultPointer) {
+    startAfresh();
+    properties();
+    waitBriefly();
+    confirmWith(Operation::Add, [&](Form& confirmation) {
+        const WriteLock lock(databasePath());
+        click(confirmation, "cmdDB_OK");
+    });
+    expectOneDatabaseBox(QStringLiteral("locked"));
+    ASSERT_EQ(seam().msgBoxes().size(), 1);
+    EXPECT_EQ(seam().msgBoxes().front().pointer, MousePointer::Default);
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+}
+
 // Another program removes the row while the user decides: the change or deletion says so,
 // never a silent success, and the dialog keeps what it showed.
 TEST_P(RecordFaults, AChangeOrDeletionOfARowRemovedMeanwhileSaysItIsNoLongerStored) {

@@ -77,7 +77,7 @@ void ScriptedSeam::showModal(Form& form) {
 }
 
 int ScriptedSeam::msgBox(const QString& prompt, int style, const QString& title) {
-    m_msgBoxes.append(MsgBoxCall{prompt, style, title});
+    m_msgBoxes.append(MsgBoxCall{prompt, style, title, mousePointer()});
     Step step;
     if (!takeStep(Kind::MsgBox, title + QStringLiteral(": ") + prompt, step)) {
         return mbOK;

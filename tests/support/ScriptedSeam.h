@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModalSeam.h"
+#include "MousePointer.h"
 
 #include <QList>
 #include <QString>
@@ -12,6 +13,7 @@ struct MsgBoxCall {
     QString prompt;
     int style = 0;
     QString title;
+    MousePointer pointer = MousePointer::Default; // as the box came up
 };
 
 // Replaces the modal seam for one test with a script of steps taken in order: answer the next

@@ -1,8 +1,12 @@
 #include "DataControl.h"
 
 #include "NameCompare.h"
+#include "SqliteHandle.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -12,9 +16,159 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
 } // namespace
 
-DataControl::DataControl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
+class DataControl::Impl {
+public:
+    explicit Impl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
 
-DbStatus DataControl::Refresh() {
+    void setDatabaseName(const QString& path) { m_databaseName = path; }
+    void setRecordSource(const QString& table) { m_recordSource = table; }
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+
+    [[nodiscard]] Status refresh();
+    [[nodiscard]] Status moveFirst();
+    [[nodiscard]] Status moveNext();
+    bool isEOF() const { return !m_current.has_value(); }
+    const QStringList& columnNames() const { return m_columns; }
+    [[nodiscard]] Status field(int index, FieldValue& value) const;
+    [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
+    [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
+    [[nodiscard]] Status addNew();
+    [[nodiscard]] Status edit();
+    [[nodiscard]] Status setField(const QString& column, const QString& text);
+    [[nodiscard]] Status setField(const QString& column, double number);
+    [[nodiscard]] Status update();
+    [[nodiscard]] Status remove();
+
+private:
+    struct Assignment {
+        int column = 0;
+        std::optional<QString> text;
+        double number = 0.0;
+    };
+    enum class Pending { None, Add, Edit };
+    // One stored value, small so that a large table is read into little memory: a number, a
+    // text (by its place among the texts) or nothing.
+    struct Cell {
+        double number = 0.0;
+        std::uint32_t text = 0;
+        FieldValue::Kind kind = FieldValue::Kind::Null;
+    };
+
+    [[nodiscard]] Status requireOpen() const;
+    [[nodiscard]] Status readTable(sqlite::Statement& scan);
+    // Makes the row at the index current; past the last row, the end of the table.
+    [[nodiscard]] Status moveTo(std::size_t row);
+    std::size_t rowCount() const { return m_rowids.size(); }
+    const Cell& cell(std::size_t row, int column) const {
+        return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
+    }
+    // The values of the statement's columns from 1 on.
+    void readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells);
+    // Reads the written row back into the rowset at its rowid's place and makes it current; a
+    // row that cannot be read back leaves no current row, the next move going on after it.
+    void reloadRow(sqlite3_int64 rowid);
+    void eraseRow(std::size_t row);
+    [[nodiscard]] Status startBuffer(Pending mode);
+    [[nodiscard]] Status assign(const QString& column, Assignment assignment);
+    [[nodiscard]] Status writeInTransaction(sqlite::Statement& statement);
+    int columnIndex(const QString& column) const;
+    QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
+    void clearBuffer();
+
+    int m_busyTimeoutMs;
+    QString m_databaseName;
+    QString m_recordSource;
+    sqlite::Connection m_db;
+    QString m_openTable; // the record source as last refreshed
+    QStringList m_columns;
+    // The rowset in rowid order: each row's rowid, and its values one row after the other;
+    // a deleted or rewritten row's texts stay behind until the next Refresh.
+    std::vector<sqlite3_int64> m_rowids;
+    std::vector<Cell> m_cells;
+    std::vector<QString> m_texts;
+    // The fault that ended the reading of the table early, reported by the move that reaches it.
+    std::optional<Status> m_readFault;
+    std::optional<std::size_t> m_current;
+    // The row the next MoveNext makes current; kept when the current row is deleted.
+    std::optional<std::size_t> m_next;
+    Pending m_pending = Pending::None;
+    std::vector<Assignment> m_buffer;
+    QString m_bufferError;
+};
+
+DataControl::DataControl(int busyTimeoutMs) : m_impl(std::make_unique<Impl>(busyTimeoutMs)) {}
+
+DataControl::~DataControl() = default;
+
+void DataControl::setDatabaseName(const QString& path) {
+    m_impl->setDatabaseName(path);
+}
+
+void DataControl::setRecordSource(const QString& table) {
+    m_impl->setRecordSource(table);
+}
+
+void DataControl::setBusyTimeout(int milliseconds) {
+    m_impl->setBusyTimeout(milliseconds);
+}
+
+Status DataControl::Refresh() {
+    return m_impl->refresh();
+}
+
+Status DataControl::MoveFirst() {
+    return m_impl->moveFirst();
+}
+
+Status DataControl::MoveNext() {
+    return m_impl->moveNext();
+}
+
+bool DataControl::isEOF() const {
+    return m_impl->isEOF();
+}
+
+const QStringList& DataControl::columnNames() const {
+    return m_impl->columnNames();
+}
+
+Status DataControl::field(int index, FieldValue& value) const {
+    return m_impl->field(index, value);
+}
+
+Status DataControl::field(const QString& column, FieldValue& value) const {
+    return m_impl->field(column, value);
+}
+
+Status DataControl::findName(const QString& name, NameMatch match, bool& found) {
+    return m_impl->findName(name, match, found);
+}
+
+Status DataControl::AddNew() {
+    return m_impl->addNew();
+}
+
+Status DataControl::Edit() {
+    return m_impl->edit();
+}
+
+Status DataControl::setField(const QString& column, const QString& text) {
+    return m_impl->setField(column, text);
+}
+
+Status DataControl::setField(const QString& column, double number) {
+    return m_impl->setField(column, number);
+}
+
+Status DataControl::Update() {
+    return m_impl->update();
+}
+
+Status DataControl::Delete() {
+    return m_impl->remove();
+}
+
+Status DataControl::Impl::refresh() {
     clearBuffer();
     m_current.reset();
     m_next.reset();
@@ -26,10 +180,10 @@ DbStatus DataControl::Refresh() {
     m_db.reset();
     m_openTable = m_recordSource;
     if (m_databaseName.isEmpty()) {
-        return DbStatus::failure(QStringLiteral("No database name is set."));
+        return Status::failure(QStringLiteral("No database name is set."));
     }
     sqlite::Connection db;
-    if (DbStatus opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
+    if (Status opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
         return opened;
     }
     // One statement reads the whole table; it is done before Refresh returns, so no read lock
@@ -37,24 +191,24 @@ DbStatus DataControl::Refresh() {
     sqlite::Statement scan(
         db.get(), QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quotedTable()));
     if (scan.columnCount() == 0) {
-        return DbStatus::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
-                                     .arg(m_openTable, m_databaseName, scan.failure().errorText()));
+        return Status::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
+                                   .arg(m_openTable, m_databaseName, scan.failure().errorText()));
     }
     for (int column = 1; column < scan.columnCount(); ++column) {
         m_columns.append(scan.columnName(column));
     }
     m_db = std::move(db);
-    if (DbStatus read = readTable(scan); !read.ok()) {
+    if (Status read = readTable(scan); !read.ok()) {
         m_readFault = read;
     }
     return moveTo(0);
 }
 
-DbStatus DataControl::readTable(sqlite::Statement& scan) {
+Status DataControl::Impl::readTable(sqlite::Statement& scan) {
     for (;;) {
         switch (scan.step()) {
         case sqlite::Statement::Step::Done:
-            return DbStatus::success();
+            return Status::success();
         case sqlite::Statement::Step::Error:
             return scan.failure();
         case sqlite::Statement::Step::Row:
@@ -65,7 +219,7 @@ DbStatus DataControl::readTable(sqlite::Statement& scan) {
     }
 }
 
-void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
+void DataControl::Impl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
     for (int column = 1; column <= m_columns.size(); ++column) {
         Cell value;
         switch (sqlite3_column_type(stmt, column)) {
@@ -88,9 +242,9 @@ void DataControl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
     }
 }
 
-DbStatus DataControl::MoveFirst() {
+Status DataControl::Impl::moveFirst() {
     clearBuffer();
-    if (DbStatus open = requireOpen(); !open.ok()) {
+    if (Status open = requireOpen(); !open.ok()) {
         m_current.reset();
         m_next.reset();
         return open;
@@ -98,52 +252,52 @@ DbStatus DataControl::MoveFirst() {
     return moveTo(0);
 }
 
-DbStatus DataControl::MoveNext() {
+Status DataControl::Impl::moveNext() {
     clearBuffer();
     if (!m_next) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     return moveTo(*m_next);
 }
 
-DbStatus DataControl::moveTo(std::size_t row) {
+Status DataControl::Impl::moveTo(std::size_t row) {
     m_current.reset();
     m_next.reset();
     if (row < rowCount()) {
         m_current = row;
         m_next = row + 1;
-        return DbStatus::success();
+        return Status::success();
     }
-    return m_readFault ? *m_readFault : DbStatus::success();
+    return m_readFault ? *m_readFault : Status::success();
 }
 
-DbStatus DataControl::field(int index, FieldValue& value) const {
+Status DataControl::Impl::field(int index, FieldValue& value) const {
     if (!m_current) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     if (index < 0 || index >= m_columns.size()) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Table \"%1\" has no column %2.").arg(m_openTable).arg(index));
     }
     const Cell& stored = cell(*m_current, index);
     value.kind = stored.kind;
     value.number = stored.kind == FieldValue::Kind::Number ? stored.number : 0.0;
     value.text = stored.kind == FieldValue::Kind::Text ? m_texts[stored.text] : QString();
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::field(const QString& column, FieldValue& value) const {
+Status DataControl::Impl::field(const QString& column, FieldValue& value) const {
     const int index = columnIndex(column);
     if (index < 0) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Table \"%1\" has no column \"%2\".").arg(m_openTable, column));
     }
     return field(index, value);
 }
 
-DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found) {
+Status DataControl::Impl::findName(const QString& name, NameMatch match, bool& found) {
     found = false;
-    if (DbStatus refreshed = Refresh(); !refreshed.ok()) {
+    if (Status refreshed = refresh(); !refreshed.ok()) {
         return refreshed;
     }
     const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
@@ -161,38 +315,38 @@ DbStatus DataControl::findName(const QString& name, NameMatch match, bool& found
     return moveTo(rowCount());
 }
 
-DbStatus DataControl::AddNew() {
+Status DataControl::Impl::addNew() {
     return startBuffer(Pending::Add);
 }
 
-DbStatus DataControl::Edit() {
+Status DataControl::Impl::edit() {
     if (!m_current) {
         clearBuffer();
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     return startBuffer(Pending::Edit);
 }
 
-DbStatus DataControl::setField(const QString& column, const QString& text) {
+Status DataControl::Impl::setField(const QString& column, const QString& text) {
     Assignment assignment;
     assignment.text = text;
     return assign(column, std::move(assignment));
 }
 
-DbStatus DataControl::setField(const QString& column, double number) {
+Status DataControl::Impl::setField(const QString& column, double number) {
     Assignment assignment;
     assignment.number = number;
     return assign(column, std::move(assignment));
 }
 
-DbStatus DataControl::Update() {
+Status DataControl::Impl::update() {
     if (m_pending == Pending::None) {
-        return DbStatus::failure(QStringLiteral("Update without AddNew or Edit."));
+        return Status::failure(QStringLiteral("Update without AddNew or Edit."));
     }
     if (!m_bufferError.isEmpty()) {
         const QString error = m_bufferError;
         clearBuffer();
-        return DbStatus::failure(error);
+        return Status::failure(error);
     }
     QStringList columns;
     for (const Assignment& assignment : m_buffer) {
@@ -234,40 +388,40 @@ DbStatus DataControl::Update() {
         statement.bind(index, m_rowids[*m_current]);
     }
     clearBuffer();
-    if (DbStatus written = writeInTransaction(statement); !written.ok()) {
+    if (Status written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
     reloadRow(mode == Pending::Add ? sqlite3_last_insert_rowid(m_db.get()) : m_rowids[*m_current]);
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::Delete() {
+Status DataControl::Impl::remove() {
     clearBuffer();
     if (!m_current) {
-        return DbStatus::failure(kNoCurrentRecord);
+        return Status::failure(kNoCurrentRecord);
     }
     sqlite::Statement statement(
         m_db.get(), QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
     statement.bind(1, m_rowids[*m_current]);
-    if (DbStatus written = writeInTransaction(statement); !written.ok()) {
+    if (Status written = writeInTransaction(statement); !written.ok()) {
         return written;
     }
     const std::size_t row = *m_current;
     eraseRow(row);
     m_current.reset();
     m_next = row;
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::requireOpen() const {
+Status DataControl::Impl::requireOpen() const {
     if (!m_db) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("The database \"%1\" is not open.").arg(m_databaseName));
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
-void DataControl::reloadRow(sqlite3_int64 rowid) {
+void DataControl::Impl::reloadRow(sqlite3_int64 rowid) {
     // The row leaves its old place in the rowset: an edited row is read again, and an added
     // one may take the rowid of a row another copy deleted.
     auto place = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
@@ -295,29 +449,29 @@ void DataControl::reloadRow(sqlite3_int64 rowid) {
     m_next = row + 1;
 }
 
-void DataControl::eraseRow(std::size_t row) {
+void DataControl::Impl::eraseRow(std::size_t row) {
     const auto columns = std::ptrdiff_t(m_columns.size());
     m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
     const auto first = m_cells.begin() + std::ptrdiff_t(row) * columns;
     m_cells.erase(first, first + columns);
 }
 
-DbStatus DataControl::startBuffer(Pending mode) {
+Status DataControl::Impl::startBuffer(Pending mode) {
     clearBuffer();
-    if (DbStatus open = requireOpen(); !open.ok()) {
+    if (Status open = requireOpen(); !open.ok()) {
         return open;
     }
     m_pending = mode;
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::assign(const QString& column, Assignment assignment) {
+Status DataControl::Impl::assign(const QString& column, Assignment assignment) {
     if (m_pending == Pending::None) {
-        return DbStatus::failure(QStringLiteral("A field is set without AddNew or Edit."));
+        return Status::failure(QStringLiteral("A field is set without AddNew or Edit."));
     }
     assignment.column = columnIndex(column);
     if (assignment.column < 0) {
-        DbStatus failed = DbStatus::failure(
+        Status failed = Status::failure(
             QStringLiteral("Table \"%1\" has no column \"%2\".").arg(m_openTable, column));
         if (m_bufferError.isEmpty()) {
             m_bufferError = failed.errorText();
@@ -332,31 +486,34 @@ DbStatus DataControl::assign(const QString& column, Assignment assignment) {
     } else {
         m_buffer.push_back(std::move(assignment));
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus DataControl::writeInTransaction(sqlite::Statement& statement) {
+Status DataControl::Impl::writeInTransaction(sqlite::Statement& statement) {
     sqlite3* db = m_db.get();
     // IMMEDIATE takes the write lock up front, waiting out another copy within the busy timeout.
-    if (DbStatus begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
+    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
         return begun;
     }
-    DbStatus result = DbStatus::success();
+    Status result = Status::success();
     if (statement.step() == sqlite::Statement::Step::Error) {
         result = statement.failure();
     } else if (sqlite3_changes(db) != 1) {
-        result = DbStatus::failure(
+        result = Status::failure(
             QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable));
     } else {
         result = sqlite::execute(db, QStringLiteral("COMMIT"));
     }
     if (!result.ok() && !sqlite3_get_autocommit(db)) {
+        // The write's own fault is the one to report. A rollback fails only where the disk or
+        // memory gives out; the transaction then ends at the latest when the next Refresh
+        // closes the connection.
         static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
     }
     return result;
 }
 
-int DataControl::columnIndex(const QString& column) const {
+int DataControl::Impl::columnIndex(const QString& column) const {
     // Column names are matched as SQLite matches them, without regard to ASCII case.
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) {
@@ -366,7 +523,7 @@ int DataControl::columnIndex(const QString& column) const {
     return -1;
 }
 
-void DataControl::clearBuffer() {
+void DataControl::Impl::clearBuffer() {
     m_pending = Pending::None;
     m_buffer.clear();
     m_bufferError.clear();

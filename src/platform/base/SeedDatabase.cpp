@@ -9,15 +9,15 @@ namespace qb {
 
 namespace {
 
-DbStatus runScript(const QString& sql, const QString& path) {
+Status runScript(const QString& sql, const QString& path) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     sqlite::Connection db(raw);
     if (rc != SQLITE_OK) {
-        return DbStatus::failure(QStringLiteral("Cannot create \"%1\": %2")
-                                     .arg(path, raw ? sqlite::errorMessage(raw)
-                                                    : QString::fromUtf8(sqlite3_errstr(rc))));
+        return Status::failure(QStringLiteral("Cannot create \"%1\": %2")
+                                   .arg(path, raw ? sqlite::errorMessage(raw)
+                                                  : QString::fromUtf8(sqlite3_errstr(rc))));
     }
     // Our own committed script: run as one transaction so a fault leaves nothing behind.
     const QByteArray script = "BEGIN;\n" + sql.toUtf8() + "\nCOMMIT;";
@@ -25,21 +25,21 @@ DbStatus runScript(const QString& sql, const QString& path) {
     if (sqlite3_exec(db.get(), script.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(error);
         sqlite3_free(error);
-        return DbStatus::failure(QStringLiteral("Cannot seed \"%1\": %2").arg(path, reason));
+        return Status::failure(QStringLiteral("Cannot seed \"%1\": %2").arg(path, reason));
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
 } // namespace
 
-DbStatus seedDatabase(const QString& sqlPath, const QString& dbPath, bool& created) {
+Status seedDatabase(const QString& sqlPath, const QString& dbPath, bool& created) {
     created = false;
     if (QFileInfo::exists(dbPath)) {
-        return DbStatus::success();
+        return Status::success();
     }
     QFile sqlFile(sqlPath);
     if (!sqlFile.open(QIODevice::ReadOnly)) {
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Cannot read \"%1\": %2").arg(sqlPath, sqlFile.errorString()));
     }
     const QString sql = QString::fromUtf8(sqlFile.readAll());
@@ -48,19 +48,19 @@ DbStatus seedDatabase(const QString& sqlPath, const QString& dbPath, bool& creat
     // an existing database.
     const QString partial = dbPath + QStringLiteral(".seeding");
     QFile::remove(partial);
-    if (DbStatus run = runScript(sql, partial); !run.ok()) {
+    if (Status run = runScript(sql, partial); !run.ok()) {
         QFile::remove(partial);
         return run;
     }
     if (!QFile::rename(partial, dbPath)) {
         QFile::remove(partial);
         if (QFileInfo::exists(dbPath)) {
-            return DbStatus::success(); // made meanwhile by a parallel build: leave it be
+            return Status::success(); // made meanwhile by a parallel build: leave it be
         }
-        return DbStatus::failure(QStringLiteral("Cannot create \"%1\".").arg(dbPath));
+        return Status::failure(QStringLiteral("Cannot create \"%1\".").arg(dbPath));
     }
     created = true;
-    return DbStatus::success();
+    return Status::success();
 }
 
 } // namespace qb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbStatus.h"
+#include "Status.h"
 
 #include <QString>
 
@@ -8,6 +8,6 @@ namespace qb {
 
 // Creates the database file from an SQL text, all or nothing, but only where no file exists:
 // an existing database, with the user's records, is never touched. `created` says which.
-[[nodiscard]] DbStatus seedDatabase(const QString& sqlPath, const QString& dbPath, bool& created);
+[[nodiscard]] Status seedDatabase(const QString& sqlPath, const QString& dbPath, bool& created);
 
 } // namespace qb

@@ -2,21 +2,21 @@
 
 namespace qb::sqlite {
 
-DbStatus openExisting(const QString& path, int busyTimeoutMs, Connection& db) {
+Status openExisting(const QString& path, int busyTimeoutMs, Connection& db) {
     db.reset();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection opened(raw);
     if (rc != SQLITE_OK) {
         const QString reason = raw ? errorMessage(raw) : QString::fromUtf8(sqlite3_errstr(rc));
-        return DbStatus::failure(
+        return Status::failure(
             QStringLiteral("Cannot open the database \"%1\": %2").arg(path, reason));
     }
     sqlite3_extended_result_codes(raw, 1);
     // Another copy of the program may be writing: wait for it rather than fail at once.
     sqlite3_busy_timeout(raw, busyTimeoutMs);
     db = std::move(opened);
-    return DbStatus::success();
+    return Status::success();
 }
 
 QString quoteIdentifier(const QString& name) {
@@ -73,9 +73,8 @@ Statement::Step Statement::step() {
     return Step::Error;
 }
 
-DbStatus Statement::failure() const {
-    return DbStatus::failure(m_error.isEmpty() ? QStringLiteral("Unknown database error")
-                                               : m_error);
+Status Statement::failure() const {
+    return Status::failure(m_error.isEmpty() ? QStringLiteral("Unknown database error") : m_error);
 }
 
 int Statement::columnCount() const {
@@ -92,12 +91,12 @@ void Statement::keepError(int rc) {
     }
 }
 
-DbStatus execute(sqlite3* db, const QString& sql) {
+Status execute(sqlite3* db, const QString& sql) {
     Statement statement(db, sql);
     if (statement.step() == Statement::Step::Error) {
         return statement.failure();
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
 } // namespace qb::sqlite

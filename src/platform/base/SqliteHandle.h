@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbStatus.h"
+#include "Status.h"
 
 #include <QString>
 #include <memory>
@@ -15,7 +15,7 @@ using Connection = std::unique_ptr<sqlite3, CloseConnection>;
 
 // Opens an existing database file for reading and writing (read-only where the file is
 // write-protected); never creates one.
-[[nodiscard]] DbStatus openExisting(const QString& path, int busyTimeoutMs, Connection& db);
+[[nodiscard]] Status openExisting(const QString& path, int busyTimeoutMs, Connection& db);
 
 // Quotes a name as an SQL identifier, so that no outside text is ever read as SQL.
 QString quoteIdentifier(const QString& name);
@@ -38,7 +38,7 @@ public:
     enum class Step { Row, Done, Error };
     Step step();
     // The failure of preparing, binding or stepping, with the statement's context.
-    DbStatus failure() const;
+    Status failure() const;
 
     int columnCount() const;
     QString columnName(int column) const;
@@ -53,6 +53,6 @@ private:
 };
 
 // Runs a statement that returns no rows.
-[[nodiscard]] DbStatus execute(sqlite3* db, const QString& sql);
+[[nodiscard]] Status execute(sqlite3* db, const QString& sql);
 
 } // namespace qb::sqlite

@@ -22,47 +22,46 @@ QWidget& FieldBox::widget() const {
     return m_box ? static_cast<QWidget&>(*m_box) : static_cast<QWidget&>(*m_label);
 }
 
-DbStatus openTable(DataControl& data, const QString& path, const QString& table) {
+Status openTable(DataControl& data, const QString& path, const QString& table) {
     data.setDatabaseName(path);
     data.setRecordSource(table);
     return data.Refresh();
 }
 
-DbStatus readNames(DataControl& data, const QString& nameColumn, QStringList& names) {
+Status readNames(DataControl& data, const QString& nameColumn, QStringList& names) {
     names.clear();
-    if (DbStatus moved = data.MoveFirst(); !moved.ok()) {
+    if (Status moved = data.MoveFirst(); !moved.ok()) {
         return moved;
     }
     while (!data.isEOF()) {
         FieldValue name;
-        if (DbStatus read = data.field(nameColumn, name); !read.ok()) {
+        if (Status read = data.field(nameColumn, name); !read.ok()) {
             return read;
         }
         names.append(name.kind == FieldValue::Kind::Number ? doubleText(name.number) : name.text);
-        if (DbStatus moved = data.MoveNext(); !moved.ok()) {
+        if (Status moved = data.MoveNext(); !moved.ok()) {
             return moved;
         }
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus valueText(const DataControl& data, const QString& column, QString& text) {
+Status valueText(const DataControl& data, const QString& column, QString& text) {
     FieldValue value;
-    if (DbStatus read = data.field(column, value); !read.ok()) {
+    if (Status read = data.field(column, value); !read.ok()) {
         return read;
     }
     switch (value.kind) {
     case FieldValue::Kind::Number:
         text = doubleText(value.number);
-        return DbStatus::success();
+        return Status::success();
     case FieldValue::Kind::Text:
         text = value.text;
-        return DbStatus::success();
+        return Status::success();
     case FieldValue::Kind::Null:
         break;
     }
-    return DbStatus::failure(
-        QStringLiteral("The stored row has no value in column %1.").arg(column));
+    return Status::failure(QStringLiteral("The stored row has no value in column %1.").arg(column));
 }
 
 std::optional<double> storedNumber(const DataControl& data, const QString& column) {
@@ -112,50 +111,50 @@ void copyFields(const FieldTable& from, const FieldTable& to) {
     }
 }
 
-DbStatus searchName(DataControl& data, const QString& path, const QString& table,
-                    const QString& name, bool& found) {
+Status searchName(DataControl& data, const QString& path, const QString& table, const QString& name,
+                  bool& found) {
     found = false;
     data.setDatabaseName(path);
     data.setRecordSource(table);
     return data.findName(name, NameMatch::IgnoreCase, found);
 }
 
-DbStatus sameValues(const DataControl& data, const FieldTable& fields, bool& same) {
+Status sameValues(const DataControl& data, const FieldTable& fields, bool& same) {
     same = true;
     if (data.isEOF()) {
-        return DbStatus::failure(QStringLiteral("No current record."));
+        return Status::failure(QStringLiteral("No current record."));
     }
     for (const FieldColumn& field : fields) {
         const std::optional<double> stored = storedNumber(data, field.column);
         const QString typed = field.box.text();
         if (stored ? leadingNumber(typed) != *stored : !typed.isEmpty()) {
             same = false;
-            return DbStatus::success();
+            return Status::success();
         }
     }
-    return DbStatus::success();
+    return Status::success();
 }
 
-DbStatus writeRow(DataControl& data, RowWrite mode, const QString& nameColumn, const QString& name,
-                  const FieldTable& fields) {
+Status writeRow(DataControl& data, RowWrite mode, const QString& nameColumn, const QString& name,
+                const FieldTable& fields) {
     std::vector<double> values;
     for (const FieldColumn& field : fields) {
         const NumberReading reading = readNumber(field.box.text());
         if (!reading.ok()) {
-            return DbStatus::failure(
+            return Status::failure(
                 QStringLiteral("The value for column %1 is not a number.").arg(field.column));
         }
         values.push_back(reading.value);
     }
-    if (DbStatus started = mode == RowWrite::Add ? data.AddNew() : data.Edit(); !started.ok()) {
+    if (Status started = mode == RowWrite::Add ? data.AddNew() : data.Edit(); !started.ok()) {
         return started;
     }
     // A failing setField spoils the row buffer, so Update then writes nothing.
-    DbStatus set = data.setField(nameColumn, name);
+    Status set = data.setField(nameColumn, name);
     for (size_t i = 0; set.ok() && i < fields.size(); ++i) {
         set = data.setField(fields[i].column, values[i]);
     }
-    DbStatus updated = data.Update();
+    Status updated = data.Update();
     return set.ok() ? updated : set;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DataControl.h"
-#include "DbStatus.h"
 #include "Label.h"
+#include "Status.h"
 #include "TextBox.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ namespace qb {
 //
 // and that one table drives every copy and comparison:
 //
-//     DbStatus s = openTable(data, path, "Chemicals");  // first row current
+//     Status s = openTable(data, path, "Chemicals");  // first row current
 //     QStringList unreadable = showRow(data, fields);   // current row -> boxes
 //     copyFields(otherWindowsFields, fields);           // boxes -> boxes, matched by column
 //     s = searchName(data, path, "Chemicals", name, found); // found row current
@@ -54,16 +54,16 @@ struct FieldColumn {
 using FieldTable = std::vector<FieldColumn>;
 
 // Points the data control at the table of the database file and opens it, first row current.
-[[nodiscard]] DbStatus openTable(DataControl& data, const QString& path, const QString& table);
+[[nodiscard]] Status openTable(DataControl& data, const QString& path, const QString& table);
 
 // The name column of every row, from the first row in table order (duplicates kept; a row
 // without a name gives an empty entry). On a failure `names` holds the names read so far.
 // Afterwards no row is current.
-[[nodiscard]] DbStatus readNames(DataControl& data, const QString& nameColumn, QStringList& names);
+[[nodiscard]] Status readNames(DataControl& data, const QString& nameColumn, QStringList& names);
 
 // The text form of a stored value: a number as its shortest 8-byte text, a text as it stands.
 // A row without a value in the column fails.
-[[nodiscard]] DbStatus valueText(const DataControl& data, const QString& column, QString& text);
+[[nodiscard]] Status valueText(const DataControl& data, const QString& column, QString& text);
 
 // The number the current row holds in the column: a number, or a text that reads wholly as a
 // finite one. None for an empty value, any other text, no current row or no such column.
@@ -79,13 +79,13 @@ void copyFields(const FieldTable& from, const FieldTable& to);
 
 // The one name search: opens the table afresh and makes the first row whose name equals `name`
 // with letter case ignored (nothing trimmed) current. Not found leaves no row current.
-[[nodiscard]] DbStatus searchName(DataControl& data, const QString& path, const QString& table,
-                                  const QString& name, bool& found);
+[[nodiscard]] Status searchName(DataControl& data, const QString& path, const QString& table,
+                                const QString& name, bool& found);
 
 // Whether every box, read as a number (a text not beginning with one reads as 0), equals the
 // current row's value exactly, in table order. A stored value without a usable number equals
 // only an empty box, which is how the dialogs show it.
-[[nodiscard]] DbStatus sameValues(const DataControl& data, const FieldTable& fields, bool& same);
+[[nodiscard]] Status sameValues(const DataControl& data, const FieldTable& fields, bool& same);
 
 enum class RowWrite {
     Add,    // a new row
@@ -95,7 +95,7 @@ enum class RowWrite {
 // Writes the name and every box, each read by the program's number reading, in one
 // transaction: all or nothing. A box that does not read as a number fails before anything
 // is written.
-[[nodiscard]] DbStatus writeRow(DataControl& data, RowWrite mode, const QString& nameColumn,
-                                const QString& name, const FieldTable& fields);
+[[nodiscard]] Status writeRow(DataControl& data, RowWrite mode, const QString& nameColumn,
+                              const QString& name, const FieldTable& fields);
 
 } // namespace qb

@@ -25,4 +25,19 @@ MousePointer mousePointer() {
     return s_pointer;
 }
 
+BusyPointer::BusyPointer() {
+    setMousePointer(MousePointer::Hourglass);
+}
+
+BusyPointer::~BusyPointer() {
+    done();
+}
+
+void BusyPointer::done() {
+    if (m_busy) {
+        m_busy = false;
+        setMousePointer(MousePointer::Default);
+    }
+}
+
 } // namespace qb

@@ -33,6 +33,7 @@ Printer::Printer(std::unique_ptr<PrintTarget> target) : m_target(std::move(targe
 
 Printer::~Printer() {
     if (m_targetOpen) {
+        // Nobody is left to tell here; every print handler ends its document and reports.
         static_cast<void>(m_target->endDocument());
     }
 }

@@ -26,7 +26,7 @@ std::string str(const QString& text) {
 void openOn(DataControl& data, const TestDatabase& db, const QString& table = "Chemicals") {
     data.setDatabaseName(db.path());
     data.setRecordSource(table);
-    const qb::DbStatus refreshed = data.Refresh();
+    const qb::Status refreshed = data.Refresh();
     ASSERT_TRUE(refreshed.ok()) << str(refreshed.errorText());
 }
 
@@ -40,7 +40,7 @@ void addRow(DataControl& data, const QString& name, double w) {
     ASSERT_TRUE(data.AddNew().ok());
     ASSERT_TRUE(data.setField("ChemName", name).ok());
     ASSERT_TRUE(data.setField("W", w).ok());
-    const qb::DbStatus updated = data.Update();
+    const qb::Status updated = data.Update();
     ASSERT_TRUE(updated.ok()) << str(updated.errorText());
 }
 
@@ -72,7 +72,7 @@ TEST(DataControl, ReadsTheTableInRowidOrderByPositionAndByName) {
     EXPECT_TRUE(w.isNull());
 
     FieldValue missing;
-    const qb::DbStatus unknown = data.field("KPM", missing);
+    const qb::Status unknown = data.field("KPM", missing);
     EXPECT_FALSE(unknown.ok());
     EXPECT_TRUE(unknown.errorText().contains("KPM"));
     EXPECT_FALSE(data.field(3, missing).ok());
@@ -154,7 +154,7 @@ TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
         bool found = false;
         ASSERT_TRUE(data.findName(name.toUpper(), NameMatch::IgnoreCase, found).ok());
         ASSERT_TRUE(found);
-        const qb::DbStatus deleted = data.Delete();
+        const qb::Status deleted = data.Delete();
         ASSERT_TRUE(deleted.ok()) << str(deleted.errorText());
         EXPECT_TRUE(data.isEOF());
     }
@@ -222,7 +222,7 @@ TEST(DataControl, MissingFileIsReportedAndNotCreated) {
     DataControl data;
     data.setDatabaseName(missing);
     data.setRecordSource("Chemicals");
-    const qb::DbStatus refreshed = data.Refresh();
+    const qb::Status refreshed = data.Refresh();
     EXPECT_FALSE(refreshed.ok());
     EXPECT_TRUE(refreshed.errorText().contains(missing)) << str(refreshed.errorText());
     EXPECT_TRUE(data.isEOF());
@@ -251,7 +251,7 @@ TEST(DataControl, RecordSourceIsATableNameNeverSql) {
     EXPECT_FALSE(data.Refresh().ok());
     EXPECT_EQ(db.dump("Chemicals"), QStringList());
     data.setRecordSource("NoSuchTable");
-    const qb::DbStatus refreshed = data.Refresh();
+    const qb::Status refreshed = data.Refresh();
     EXPECT_FALSE(refreshed.ok());
     EXPECT_TRUE(refreshed.errorText().contains("NoSuchTable"));
 }
@@ -305,7 +305,7 @@ TEST(DataControl, ReadOnlyFileIsReadButNotWritten) {
 
     ASSERT_TRUE(data.AddNew().ok());
     ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
-    const qb::DbStatus added = data.Update();
+    const qb::Status added = data.Update();
     EXPECT_FALSE(added.ok());
     EXPECT_FALSE(added.errorText().isEmpty());
     ASSERT_TRUE(data.MoveFirst().ok());
@@ -323,7 +323,7 @@ TEST(DataControl, AFieldThatCannotBeSetSpoilsTheWholeWrite) {
     ASSERT_TRUE(data.setField("W", 1.0).ok());
     EXPECT_FALSE(data.setField("KPM", 2.0).ok());
     ASSERT_TRUE(data.setField("TC", 3.0).ok());
-    const qb::DbStatus changed = data.Update();
+    const qb::Status changed = data.Update();
     EXPECT_FALSE(changed.ok());
     EXPECT_TRUE(changed.errorText().contains("KPM"));
 
@@ -355,7 +355,7 @@ TEST(DataControl, AWriteRefusedMidwayLeavesTheTableAsBeforeAndNoLockBehind) {
     ASSERT_TRUE(data.Edit().ok());
     ASSERT_TRUE(data.setField("ChemName", "Changed").ok());
     ASSERT_TRUE(data.setField("W", -1.0).ok());
-    const qb::DbStatus changed = data.Update();
+    const qb::Status changed = data.Update();
     EXPECT_FALSE(changed.ok());
     EXPECT_TRUE(changed.errorText().contains("negative molar mass")) << str(changed.errorText());
     EXPECT_EQ(nameOf(data), "Benzene") << "the current row keeps its stored values";
@@ -420,7 +420,7 @@ TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
 
     ASSERT_TRUE(data.Edit().ok());
     ASSERT_TRUE(data.setField("W", 1.0).ok());
-    const qb::DbStatus changed = data.Update();
+    const qb::Status changed = data.Update();
     EXPECT_FALSE(changed.ok());
     EXPECT_TRUE(changed.errorText().contains("no longer")) << str(changed.errorText());
     EXPECT_FALSE(data.Delete().ok());
@@ -498,7 +498,7 @@ TEST(DataControl, AnUnreadableRowEndsTheRowsAndTheMoveThatReachesItFails) {
     DataControl data;
     openOn(data, db);
     int rows = 0;
-    qb::DbStatus moved = qb::DbStatus::success();
+    qb::Status moved = qb::Status::success();
     while (!data.isEOF() && moved.ok()) {
         ++rows;
         moved = data.MoveNext();

@@ -145,7 +145,7 @@ TEST(SeedDatabase, TheBuildLaidTheDataBesideTheExecutables) {
         DataControl data;
         data.setDatabaseName(bin + "/DataFile/" + file);
         data.setRecordSource(table);
-        const qb::DbStatus opened = data.Refresh();
+        const qb::Status opened = data.Refresh();
         EXPECT_TRUE(opened.ok()) << opened.errorText().toStdString();
     }
 }

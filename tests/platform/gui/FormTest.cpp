@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace qb;
 using namespace qb::testing;
@@ -310,6 +311,57 @@ TEST(MousePointerState, IsNotAStack) {
     setMousePointer(MousePointer::Hourglass);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     setMousePointer(MousePointer::Default);
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A handler with an early way out, noting the pointer it runs under.
+void busyHandler(bool leaveEarly, MousePointer& during) {
+    BusyPointer busy;
+    if (leaveEarly) {
+        during = mousePointer();
+        return;
+    }
+    during = mousePointer();
+}
+
+TEST(BusyPointer, ShowsTheHourglassUntilTheHandlerLeavesByEitherWay) {
+    for (const bool leaveEarly : {true, false}) {
+        SCOPED_TRACE(leaveEarly ? "early return" : "end of the handler");
+        MousePointer during = MousePointer::Default;
+        busyHandler(leaveEarly, during);
+        EXPECT_EQ(during, MousePointer::Hourglass);
+        EXPECT_EQ(mousePointer(), MousePointer::Default);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST(BusyPointer, ANestedGuardsEndShowsTheDefaultPointer) {
+    {
+        BusyPointer outer;
+        {
+            BusyPointer inner;
+            EXPECT_EQ(mousePointer(), MousePointer::Hourglass);
+        }
+        EXPECT_EQ(mousePointer(), MousePointer::Default);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(BusyPointer, DoneEndsItEarlyAndItsScopeEndThenChangesNothing) {
+    std::optional<BusyPointer> first;
+    first.emplace();
+    first->done();
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+    {
+        BusyPointer second;
+        first.reset(); // must not end the hourglass of the second
+        EXPECT_EQ(mousePointer(), MousePointer::Hourglass);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
     EXPECT_EQ(mousePointer(), MousePointer::Default);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
