@@ -33,7 +33,7 @@ void makeClear(qb::Label& label, bool centred) {
 }
 
 // The design font has no italic of its own; set once, after the size and weight.
-void makeNameLabel(qb::Label& label) {
+void makeDiagramNameLabel(qb::Label& label) {
     makeClear(label, false);
     label.setFontSpec(qb::FontSpec{QStringLiteral("MS Sans Serif"), 12, true});
     QFont font = label.font();
@@ -58,8 +58,8 @@ frmDiagram::frmDiagram()
     makeWhite(Label14, 13.5);
     Label13.setCaption(QStringLiteral("Environment:"));
     makeWhite(Label13, 13.5);
-    makeNameLabel(Label1);
-    makeNameLabel(Label12);
+    makeDiagramNameLabel(Label1);
+    makeDiagramNameLabel(Label12);
     for (qb::Label* label : {&Label7, &Label8, &Label9, &Label15}) {
         makeClear(*label, false);
     }
