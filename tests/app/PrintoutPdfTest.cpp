@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "GuiActions.h"
 #include "PagePrintTarget.h"
+#include "PdfTools.h"
 #include "Printer.h"
 #include "ProgramState.h"
 #include "WindowRegistry.h"
@@ -10,28 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
 using qb::testing::click;
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pageText(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                number, pdf, QStringLiteral("-")});
-}
+using qb::testing::pdfPageText;
+using qb::testing::runTool;
 
 // The report and the diagram as a real PDF, made headless: four A4 pages, each holding its
 // part, and the user told where the file is; QB_KEEP_PRINTOUTS names a folder to keep the file
@@ -61,7 +48,7 @@ TEST_F(MainWindowPrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
                   QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
 
-    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\\n"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
@@ -75,13 +62,13 @@ TEST_F(MainWindowPrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
         {3, "Fugacity", "Sediment Losses and Transfer"},
     };
     for (const auto& p : pages) {
-        const QString text = pageText(path, p.page);
+        const QString text = pdfPageText(path, p.page);
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.first))) << p.page << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(p.last))) << p.page << text.toStdString();
     }
     // The diagram page is a drawing, not an image: every label's text reads back as text (the
     // blanks between words as the reader places them).
-    const QString diagram = pageText(path, 4).simplified();
+    const QString diagram = pdfPageText(path, 4).simplified();
     for (const char* label :
          {"Quellbed", "Version 2.00", "Chemical:", "Benzene", "Environment:", "Generic Lake",
           "Fugacity = 713 \u00b5Pa", "Concentration = 1.00E-04 g/m\u00b3", "2.26 kg/yr",
@@ -92,16 +79,16 @@ TEST_F(MainWindowPrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
             << label << diagram.toStdString();
     }
     const QStringList images =
-        run(QStringLiteral("pdfimages"),
-            {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("4"),
-             QStringLiteral("-l"), QStringLiteral("4"), path})
+        runTool(QStringLiteral("pdfimages"),
+                {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("4"),
+                 QStringLiteral("-l"), QStringLiteral("4"), path})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << "only the list's heading: " << images.join('\n').toStdString();
     // The picture's water and sediment in the page's top part.
     const QString png = QDir(folder.path()).filePath(QStringLiteral("diagram"));
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-f"),
-         QStringLiteral("4"), QStringLiteral("-singlefile"), path, png});
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+             QStringLiteral("-f"), QStringLiteral("4"), QStringLiteral("-singlefile"), path, png});
     const QImage page(png + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     int coloured = 0;

@@ -4,6 +4,7 @@
 #include "GuiActions.h"
 #include "MousePointer.h"
 #include "PagePrintTarget.h"
+#include "PdfTools.h"
 #include "Printer.h"
 #include "ProgramState.h"
 #include "ScriptedSeam.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -117,14 +117,6 @@ const QString DeepRiverRow = QStringLiteral("Deep River|1000000|3|0.05|0.01|0.7|
 
 QString sup3() {
     return QString(QChar(0xB3));
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The program on copies of the shipped databases, printing to PDFs in a temporary folder.
@@ -350,8 +342,8 @@ TEST_F(UserSession, TwoSimulationsFromStartUpToQuit) {
     ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     EXPECT_EQ(seam.msgBoxes().last().title, "Print Simulation");
     EXPECT_TRUE(seam.msgBoxes().last().prompt.endsWith(pdf)) << pdf.toStdString();
-    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+4\\n")));
-    const QString firstPage = run("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"});
+    EXPECT_TRUE(runTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+4\\n")));
+    const QString firstPage = pdfPageText(pdf, 1);
     EXPECT_TRUE(firstPage.contains("Mirex")) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains("Deep River")) << firstPage.toStdString();
 

@@ -2,12 +2,12 @@
 #include "Frame.h"
 #include "Label.h"
 #include "PagePrintTarget.h"
+#include "PdfTools.h"
 #include "Printer.h"
 #include "RtfReader.h"
 
 #include <QDir>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -19,11 +19,7 @@ using qb::ColumnStop;
 using qb::PagePrintTarget;
 
 QString pdfText(const QString& path) {
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", path, "-"});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000));
-    EXPECT_EQ(pdftotext.exitCode(), 0);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    return qb::testing::runTool("pdftotext", {"-layout", path, "-"});
 }
 
 struct PdfPrinter {
@@ -99,19 +95,13 @@ TEST(PdfPrintout, WindowIsDrawnWithItsTextsAsText) {
     EXPECT_FALSE(text.contains("Never printed")) << qPrintable(text);
     // The 24-point caption is as tall on paper as 24 points make it (the box of a line of the
     // font is about 1.15 times its size), whatever the printer's resolution.
-    QProcess boxes;
-    boxes.start("pdftotext", {"-bbox", path, "-"});
-    ASSERT_TRUE(boxes.waitForFinished(30000));
     const QRegularExpressionMatch word =
         QRegularExpression(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">Largecaption<)re")
-            .match(QString::fromUtf8(boxes.readAllStandardOutput()));
+            .match(qb::testing::runTool("pdftotext", {"-bbox", path, "-"}));
     ASSERT_TRUE(word.hasMatch());
     const double points = word.captured(2).toDouble() - word.captured(1).toDouble();
     EXPECT_NEAR(points, 24 * 1.15, 2.5);
-    QProcess images;
-    images.start("pdfimages", {"-list", path});
-    ASSERT_TRUE(images.waitForFinished(30000));
-    EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).count('\n'), 2)
+    EXPECT_EQ(qb::testing::runTool("pdfimages", {"-list", path}).count('\n'), 2)
         << "nothing but the list's two heading lines";
 }
 
