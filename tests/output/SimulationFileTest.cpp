@@ -15,6 +15,15 @@ QByteArray knownFileBytes() {
     return simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts());
 }
 
+// The golden file's cells line by line, as a CSV reader gives them (its texts hold no comma).
+QList<QStringList> goldenFileCells() {
+    QList<QStringList> cells;
+    for (const QString& line : goldenFileLines()) {
+        cells.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
+    }
+    return cells;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -68,10 +77,7 @@ TEST_P(SimulationFileReadBack, PythonCsvReadsTheExpectedCellsOnEveryLine) {
     sim().chem.ChemName = c.chemName;
     sim().env.EnvName = c.envName;
 
-    QList<QStringList> expected;
-    for (const QString& line : goldenFileLines()) {
-        expected.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
-    }
+    QList<QStringList> expected = goldenFileCells();
     expected[3][1] = c.id;
     expected[4][1] = c.comments;
     expected[8][1] = c.chemName;
@@ -135,10 +141,7 @@ TEST_P(SimulationFileFormulaGuard, ATextBeginningLikeAFormulaIsWrittenWithAnApos
     sim().identity.SimComments = c.typed;
     sim().chem.ChemName = c.typed;
     sim().env.EnvName = c.typed;
-    QList<QStringList> expected;
-    for (const QString& line : goldenFileLines()) {
-        expected.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
-    }
+    QList<QStringList> expected = goldenFileCells();
     for (const int line : {3, 4, 8, 9}) {
         expected[line][1] = c.written;
     }
