@@ -4,6 +4,7 @@
 #include "ComputeFailure.h"
 #include "MissingPictures.h"
 #include "ModalSeam.h"
+#include "MousePointer.h"
 #include "ProgInitialize.h"
 #include "ProgramFiles.h"
 #include "ProgramState.h"
@@ -167,13 +168,16 @@ void frmMain::switchOutputGroup(bool on) {
     }
 }
 
-bool frmMain::beginInputStep(const qb::Image& mark) {
+template <class Dialog>
+void frmMain::openInputStep(const qb::Image& mark, void (&snapshot)()) {
+    qb::BusyPointer busy;
     switchOutputGroup(false);
-    if (!mark.Visible()) {
-        return false;
+    if (mark.Visible()) {
+        prog().ui.SnapshotPending = FlagTrue;
+        snapshot();
     }
-    prog().ui.SnapshotPending = FlagTrue;
-    return true;
+    busy.done();
+    qb::form<Dialog>().ShowModal();
 }
 
 void frmMain::endProgram() {
@@ -195,30 +199,15 @@ void frmMain::cmdUseID_Click() {
 }
 
 void frmMain::cmdChemP_Click() {
-    qb::BusyPointer busy;
-    if (beginInputStep(Image2)) {
-        SnapshotChemProp();
-    }
-    busy.done();
-    qb::form<frmChemProp>().ShowModal();
+    openInputStep<frmChemProp>(Image2, SnapshotChemProp);
 }
 
 void frmMain::cmdEnvP_Click() {
-    qb::BusyPointer busy;
-    if (beginInputStep(Image3)) {
-        SnapshotEnvProp();
-    }
-    busy.done();
-    qb::form<frmEnvProp>().ShowModal();
+    openInputStep<frmEnvProp>(Image3, SnapshotEnvProp);
 }
 
 void frmMain::cmdEmis_Click() {
-    qb::BusyPointer busy;
-    if (beginInputStep(Image4)) {
-        SnapshotConc();
-    }
-    busy.done();
-    qb::form<frmConc>().ShowModal();
+    openInputStep<frmConc>(Image4, SnapshotConc);
 }
 
 void frmMain::cmdRunSm_Click() {

@@ -5,7 +5,6 @@
 #include "Form.h"
 #include "Frame.h"
 #include "Image.h"
-#include "MousePointer.h"
 #include "WindowRegistry.h"
 #include "Workflow.h"
 
@@ -117,11 +116,10 @@ private:
     void SetScreenLayout();
     // fmOutpt, its four buttons and the simulation tools, always together and in this order.
     void switchOutputGroup(bool on);
-    // The common start of opening an input dialog, under the caller's hourglass: the output
-    // group off.
-    // Returns whether the step was confirmed before (its mark is visible), in which case
-    // SnapshotPending is set and the caller runs the step's snapshot procedure.
-    bool beginInputStep(const qb::Image& mark);
+    // Opens an input step's dialog with the output group off; a step confirmed before (its
+    // mark visible) sets SnapshotPending and takes its snapshot first.
+    template <class Dialog>
+    void openInputStep(const qb::Image& mark, void (&snapshot)());
     // Destroys every window, hidden ones included, and ends the event loop.
     void endProgram();
 

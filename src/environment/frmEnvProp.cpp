@@ -42,7 +42,7 @@ frmEnvProp::frmEnvProp() : EnvPagesForm(QStringLiteral("frmEnvProp"), 8190, 6030
     connect(&cmdDelete, &qb::CommandButton::Click, this, &frmEnvProp::cmdDelete_Click);
 }
 
-// A database that cannot be read is reported and leaves the list and the fields empty.
+// A database that cannot be read is reported; the list stays empty.
 void frmEnvProp::Form_Load() {
     qb::BusyPointer busy;
     setUnitCaptions(QStringLiteral("Concentration of Susp. Particles in Water (g/m"),

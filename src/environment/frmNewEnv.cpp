@@ -1,5 +1,6 @@
 #include "frmNewEnv.h"
 
+#include "EnvRecords.h"
 #include "frmEnvProp.h"
 
 #include <FieldTable.h>
@@ -7,24 +8,6 @@
 #include <ProgramState.h>
 #include <WindowRegistry.h>
 #include <frmHelpLarge.h>
-
-namespace {
-
-// The order in which OK copies the values into the properties dialog.
-template <class Window>
-qb::FieldTable copyOrder(Window& window) {
-    return {{window.Text5, QStringLiteral("A")},       {window.Text6, QStringLiteral("YW")},
-            {window.Text8, QStringLiteral("YS")},      {window.Text10, QStringLiteral("YD")},
-            {window.Text11, QStringLiteral("VFS_2")},  {window.Text12, QStringLiteral("CSP")},
-            {window.Text1, QStringLiteral("FOCS")},    {window.Text2, QStringLiteral("FOCP")},
-            {window.Text18, QStringLiteral("FOCM")},   {window.Text3, QStringLiteral("GDN")},
-            {window.Text4, QStringLiteral("GRN")},     {window.Text7, QStringLiteral("GBN")},
-            {window.Text9, QStringLiteral("LW")},      {window.Text13, QStringLiteral("LS")},
-            {window.Text14, QStringLiteral("BW")},     {window.Text15, QStringLiteral("DEN(2)")},
-            {window.Text16, QStringLiteral("DEN(3)")}, {window.Text17, QStringLiteral("DEN(4)")}};
-}
-
-} // namespace
 
 frmNewEnv::frmNewEnv() : EnvPagesForm(QStringLiteral("frmNewEnv"), 8190, 6030) {
     qb::makeTitleStrip(Label1);
@@ -71,7 +54,7 @@ void frmNewEnv::cmdEP_OK_Click() {
 void frmNewEnv::UpdateEnvProp() {
     frmEnvProp& properties = qb::form<frmEnvProp>();
     properties.cboEnvName.setText(txtNewEnv.Text());
-    qb::copyFields(copyOrder(*this), copyOrder(properties));
+    qb::copyFields(envValueFields(*this), envValueFields(properties));
 }
 
 void frmNewEnv::cmdEnvParmCanc_Click() {

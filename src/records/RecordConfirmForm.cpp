@@ -179,10 +179,10 @@ void RecordConfirmForm::showTextsWhole() {
     const int lineFlags = Qt::TextWordWrap;
     for (const qb::FieldColumn& value : m_controls->values) {
         QWidget& label = value.box.widget();
-        const auto& shown = static_cast<const QLabel&>(label);
-        const int needed = QFontMetrics(label.font())
-                               .boundingRect(QRect(0, 0, 100000, 100000), lineFlags, shown.text())
-                               .width();
+        const int needed =
+            QFontMetrics(label.font())
+                .boundingRect(QRect(0, 0, 100000, 100000), lineFlags, value.box.text())
+                .width();
         const int frame = label.width() - label.contentsRect().width();
         if (needed > label.contentsRect().width()) {
             label.resize(needed + frame, label.height());

@@ -7,7 +7,6 @@
 #include <Printer.h>
 #include <PrintoutNotice.h>
 #include <ProgramFiles.h>
-#include <ProgramState.h>
 
 frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9000, 6585) {
     qb::makeTitleStrip(Label1);

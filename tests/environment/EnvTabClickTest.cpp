@@ -45,12 +45,12 @@ void EnvTabClick::clickTabsThenType(Form& w, const QString& nameBox) {
     }
 }
 
-TEST_F(EnvTabClick, ATabClickOnThePropertiesDialogLeavesEveryBoxAsItWas) {
+TEST_F(EnvTabClick, ATabClickOnThePropertiesDialogFocusesTheCaptionsAndChangesNoBox) {
     frmEnvProp& w = envProp();
     clickTabsThenType(w, "cboEnvName");
 }
 
-TEST_F(EnvTabClick, ATabClickOnTheNewEnvironmentDialogLeavesEveryBoxAsItWas) {
+TEST_F(EnvTabClick, ATabClickOnTheNewEnvironmentDialogFocusesTheCaptionsAndChangesNoBox) {
     envProp();
     seam.actOnModal("frmNewEnv", [](Form& dialog) {
         typeInto(dialog, "txtNewEnv", "Pond");

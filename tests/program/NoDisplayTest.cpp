@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +34,7 @@ TEST(NoDisplay, TheProgramSaysItNeedsADesktopSessionAndEndsWithStatus1) {
         process.setWorkingDirectory(folder.path());
         process.start(program, {});
         ASSERT_TRUE(process.waitForFinished(30000));
+        // An abort (and its core dump) ends the process by a signal.
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "killed by a signal";
         EXPECT_EQ(process.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
@@ -45,7 +45,6 @@ TEST(NoDisplay, TheProgramSaysItNeedsADesktopSessionAndEndsWithStatus1) {
             << err.toStdString();
         EXPECT_TRUE(err.contains(QStringLiteral("xvfb-run"))) << err.toStdString();
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "a core file";
     }
 }
 

@@ -70,8 +70,8 @@ using FieldTable = std::vector<FieldColumn>;
 std::optional<double> storedNumber(const DataControl& data, const QString& column);
 
 // The current row's values into the boxes as the texts of their stored numbers; a box whose
-// column has no usable number is emptied. Returns those columns, in table order. Without a
-// current row no box changes.
+// column has no usable number is emptied. Returns those columns, in the order of `fields`. Without
+// a current row no box changes.
 QStringList showRow(const DataControl& data, const FieldTable& fields);
 
 // Each box of `to` takes the text of the box of `from` that holds the same column, unchanged.

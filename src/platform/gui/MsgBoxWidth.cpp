@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -22,15 +23,28 @@ int titleWidth(const QMessageBox& box) {
     return metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
 }
 
-// The box with the prompt's lines unbroken.
-int promptWidth(QMessageBox& box) {
+QLabel* promptLabel(const QMessageBox& box) {
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) {
-            label->setWordWrap(false);
+            return label;
         }
+    }
+    return nullptr;
+}
+
+// The box with the prompt's lines unbroken.
+int promptWidth(QMessageBox& box, QLabel* prompt) {
+    if (prompt != nullptr) {
+        prompt->setWordWrap(false);
     }
     box.layout()->activate();
     return box.layout()->totalMinimumSize().width();
+}
+
+// The most a box takes of the screen's width, frame and layout spacing left over.
+int widestBox(const QMessageBox& box) {
+    const QScreen* screen = box.screen();
+    return screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : QWIDGETSIZE_MAX;
 }
 
 } // namespace
@@ -41,8 +55,16 @@ void widenToFit(QMessageBox& box) {
         return;
     }
     const QMargins margins = layout->contentsMargins();
-    const int width =
-        std::max(titleWidth(box), promptWidth(box)) - margins.left() - margins.right();
+    QLabel* prompt = promptLabel(box);
+    int whole = std::max(titleWidth(box), promptWidth(box, prompt));
+    // A line longer than the screen is wide breaks after all.
+    if (whole > widestBox(box)) {
+        whole = widestBox(box);
+        if (prompt != nullptr) {
+            prompt->setWordWrap(true);
+        }
+    }
+    const int width = whole - margins.left() - margins.right();
     // The box sizes itself to its layout's minimum width whenever it lays itself out.
     auto* spacer = new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -135,6 +136,32 @@ TEST(RealMsgBox, IsWideEnoughForTheWholeTitleAndPrompt) {
             EXPECT_LE(prompt.horizontalAdvance(line), labelWidth) << line.toStdString();
         }
     }
+}
+
+// A prompt line longer than the screen is wide (a long file path in a database error) breaks
+// into lines instead of pushing the box off the screen.
+TEST(RealMsgBox, ALineLongerThanTheScreenBreaksWithinIt) {
+    const QString path = QStringLiteral("/home/user/") + QStringLiteral("studies/").repeated(60) +
+                         QStringLiteral("dbChem_Qubd.db");
+    SeenBox seen;
+    int boxWidth = 0;
+    int screenWidth = 0;
+    bool wrapped = false;
+    runRealBox(QStringLiteral("The file ") + path + QStringLiteral(" cannot be read."), 48,
+               QStringLiteral("Chemical Database Error"), seen, [&](QMessageBox& box) {
+                   boxWidth = box.frameGeometry().width();
+                   screenWidth = box.screen()->availableGeometry().width();
+                   for (QLabel* label : box.findChildren<QLabel*>()) {
+                       if (label->text() == box.text()) {
+                           wrapped = label->wordWrap() &&
+                                     label->height() > 2 * label->fontMetrics().height();
+                       }
+                   }
+                   pressEscape(box);
+               });
+    ASSERT_GT(QFontMetrics(QApplication::font()).horizontalAdvance(path), screenWidth);
+    EXPECT_LE(boxWidth, screenWidth);
+    EXPECT_TRUE(wrapped);
 }
 
 // The information box shows the program's own mark, with OK alone, which Esc answers too.
