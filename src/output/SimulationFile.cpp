@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "NumberText.h"
+#include "TransferRows.h"
 
 #include <QSaveFile>
 
@@ -214,38 +215,30 @@ void addResults(QStringList& out, const SimulationState& s, const UnitSymbols& u
     out << QString() << QString();
 }
 
-// D value, G value (a text: "-" where there is none), flux in mol/h and kg/year, % of net
-// deposition.
-QString transferRow(const char* caption, float d, const QString& g, float flux, float kg,
-                    float percent) {
-    return caption + n(d) + "," + g + "," + n(flux) + "," + n(kg) + "," + n(percent);
+QString transferLine(const TransferRow& row) {
+    return QString::fromLatin1(row.caption) + "," + n(row.d) + "," +
+           (row.g ? n(*row.g) : QStringLiteral("-")) + "," + n(row.flux) + "," + n(row.fluxKg) +
+           "," + n(row.percent);
 }
 
 void addTransferAndHalfTimes(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
-    const Transfer& t = s.transfer;
-    const QString none = QStringLiteral("-");
     out << QStringLiteral("Transfer Rates");
     out << QStringLiteral(",D Value,G Value,Flux,Flux,% of Net");
     out << ",mol/Pa.h,m" + u.Sup3Sign + "/h,mol/h,kg/year,Deposition";
-    out << transferRow("Diffusion (Water-Sedt),", t.DDIF, none, t.RDWS, t.RDWSKG, t.PDWS);
-    out << transferRow("Diffusion (Sedt-Water),", t.DDIF, none, t.RDSW, t.RDSWKG, t.PDSW);
-    out << transferRow("Deposition,", t.DDEP, n(t.GDEP), t.RDEP, t.RDEPKG, t.PDEP);
-    out << transferRow("Resuspension,", t.DRES, n(t.GRES), t.RRES, t.RRESKG, t.PRES);
-    out << transferRow("Burial,", t.DBUR, n(t.GBUR), t.RBUR, t.RBURKG, t.PBUR);
-    out << transferRow("Reaction,", t.DREA, none, t.RREA, t.RREAKG, t.PREA);
-    out << transferRow("Water-Sediment Transfer,", t.DWS, none, t.RWS, t.RWSKG, t.PWS);
-    out << transferRow("Sediment-Water Transfer,", t.DSW, none, t.RSW, t.RSWKG, t.PSW);
-    out << QString();
-    out << transferRow("Sediment Burial and Reaction,", t.DSL, none, t.RSL, t.RSLKG, t.PSL);
+    const std::array<TransferRow, 9> rows = transferRows(s.transfer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size()) {
+            out << QString();
+        }
+        out << transferLine(rows[i]);
+    }
     out << QString() << QString();
 
-    const HalfTimes& h = s.halfTimes;
     out << QStringLiteral("Half-time");
     out << QStringLiteral(",hours,years");
-    out << "Water-Sediment Transfer," + n(h.TWSH) + "," + n(h.TWSY);
-    out << "Sediment-Water Transfer," + n(h.TSWH) + "," + n(h.TSWY);
-    out << "Sediment Burial and Reaction," + n(h.TBRH) + "," + n(h.TBRY);
-    out << "Sediment Losses and Transfer," + n(h.TSLH) + "," + n(h.TSLY);
+    for (const HalfTimeRow& row : halfTimeRows(s.halfTimes)) {
+        out << QString::fromLatin1(row.caption) + "," + n(row.hours) + "," + n(row.years);
+    }
 }
 
 } // namespace

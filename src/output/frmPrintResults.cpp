@@ -1,10 +1,10 @@
 #include "ProgramState.h"
 #include "ReportLine.h"
 #include "SimulationState.h"
+#include "TransferRows.h"
 #include "frmPrint.h"
 
 #include <array>
-#include <optional>
 
 using report::Cell;
 using report::emptyLines;
@@ -162,13 +162,6 @@ void printFugacityTable() {
 }
 
 // A row of the transfer table; the diffusion, reaction and total rows have no G value.
-struct TransferRow {
-    const char* caption;
-    float d;
-    std::optional<float> g;
-    float flux, fluxKg, percent;
-};
-
 void printTransferRow(const TransferRow& row) {
     tableLine(row.caption, TransferColumns,
               {{fmt(row.d)},
@@ -179,7 +172,6 @@ void printTransferRow(const TransferRow& row) {
 }
 
 void printTransferTable() {
-    const Transfer& t = sim().transfer;
     underlinedHeading(QStringLiteral("Transfer Rates"));
     tableLine({}, TransferColumns, {{"D Value"}, {"G Value"}, {"Flux"}, {"Flux"}, {"% of Net"}});
     tableLine({}, TransferColumns,
@@ -188,37 +180,19 @@ void printTransferTable() {
                {"mol/h"},
                {"kg/year"},
                {"Deposition"}});
-    const TransferRow transferRows[] = {
-        {"Diffusion (Water-Sedt)", t.DDIF, std::nullopt, t.RDWS, t.RDWSKG, t.PDWS},
-        {"Diffusion (Sedt-Water)", t.DDIF, std::nullopt, t.RDSW, t.RDSWKG, t.PDSW},
-        {"Deposition", t.DDEP, t.GDEP, t.RDEP, t.RDEPKG, t.PDEP},
-        {"Resuspension", t.DRES, t.GRES, t.RRES, t.RRESKG, t.PRES},
-        {"Burial", t.DBUR, t.GBUR, t.RBUR, t.RBURKG, t.PBUR},
-        {"Reaction", t.DREA, std::nullopt, t.RREA, t.RREAKG, t.PREA},
-        {"Water-Sediment Transfer", t.DWS, std::nullopt, t.RWS, t.RWSKG, t.PWS},
-        {"Sediment-Water Transfer", t.DSW, std::nullopt, t.RSW, t.RSWKG, t.PSW},
-    };
-    for (const TransferRow& row : transferRows) {
-        printTransferRow(row);
+    const std::array<TransferRow, 9> rows = transferRows(sim().transfer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 == rows.size()) {
+            emptyLines(1);
+        }
+        printTransferRow(rows[i]);
     }
-    emptyLines(1);
-    printTransferRow({"Sediment Burial and Reaction", t.DSL, std::nullopt, t.RSL, t.RSLKG, t.PSL});
 }
 
 void printHalfTimeTable() {
-    const HalfTimes& h = sim().halfTimes;
     underlinedHeading(QStringLiteral("Half-time"));
     tableLine({}, HalfTimeColumns, {{"hours"}, {"years"}});
-    const struct {
-        const char* caption;
-        float hours, years;
-    } halfTimes[] = {
-        {"Water-Sediment Transfer", h.TWSH, h.TWSY},
-        {"Sediment-Water Transfer", h.TSWH, h.TSWY},
-        {"Sediment Burial and Reaction", h.TBRH, h.TBRY},
-        {"Sediment Losses and Transfer", h.TSLH, h.TSLY},
-    };
-    for (const auto& row : halfTimes) {
+    for (const HalfTimeRow& row : halfTimeRows(sim().halfTimes)) {
         tableLine(row.caption, HalfTimeColumns, {{fmt(row.hours)}, {fmt(row.years)}});
     }
 }

@@ -5,29 +5,20 @@
 #include "GridCells.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
+#include "TransferRows.h"
 
 namespace {
 
-// A row of the transfer table: D value, G value ("-" where there is none), the flux in mol/h
-// and in kg/year, and the percentage of net deposition.
-void writeTransferRow(qb::Grid& grid, int row, const char* caption, float d, const QString& g,
-                      float flux, float fluxKg, float percent) {
+void writeTransferRow(qb::Grid& grid, int row, const TransferRow& t) {
     writeCells(grid, row,
-               {QString::fromLatin1(caption), FormatForDisplay(d), g, FormatForDisplay(flux),
-                FormatForDisplay(fluxKg), FormatForDisplay(percent)});
-}
-
-void writeHalfTimeRow(qb::Grid& grid, int row, const char* caption, float hours, float years) {
-    writeCells(grid, row,
-               {QString::fromLatin1(caption), FormatForDisplay(hours), FormatForDisplay(years)});
+               {QString::fromLatin1(t.caption), FormatForDisplay(t.d),
+                t.g ? FormatForDisplay(*t.g) : QStringLiteral("-"), FormatForDisplay(t.flux),
+                FormatForDisplay(t.fluxKg), FormatForDisplay(t.percent)});
 }
 
 } // namespace
 
 void frmResults::LoadGrid5_R() {
-    const Transfer& t = sim().transfer;
-    const QString none = QStringLiteral("-");
-
     Grid5.setRows(12);
     Grid5.setCols(6);
     // Column 0 is 50 twips wider than designed, and the grid with it: the installed font runs
@@ -51,21 +42,14 @@ void frmResults::LoadGrid5_R() {
                 QStringLiteral("m") + prog().units.Sup3Sign + QStringLiteral("/h"),
                 QStringLiteral("mol/h"), QStringLiteral("kg/year"), QStringLiteral("Deposition")},
                1);
-    const auto shown = [](float value) { return FormatForDisplay(value); };
-    writeTransferRow(Grid5, 2, "Diffusion (Water-Sedt)", t.DDIF, none, t.RDWS, t.RDWSKG, t.PDWS);
-    writeTransferRow(Grid5, 3, "Diffusion (Sedt-Water)", t.DDIF, none, t.RDSW, t.RDSWKG, t.PDSW);
-    writeTransferRow(Grid5, 4, "Deposition", t.DDEP, shown(t.GDEP), t.RDEP, t.RDEPKG, t.PDEP);
-    writeTransferRow(Grid5, 5, "Resuspension", t.DRES, shown(t.GRES), t.RRES, t.RRESKG, t.PRES);
-    writeTransferRow(Grid5, 6, "Burial", t.DBUR, shown(t.GBUR), t.RBUR, t.RBURKG, t.PBUR);
-    writeTransferRow(Grid5, 7, "Reaction", t.DREA, none, t.RREA, t.RREAKG, t.PREA);
-    writeTransferRow(Grid5, 8, "Water-Sediment Transfer", t.DWS, none, t.RWS, t.RWSKG, t.PWS);
-    writeTransferRow(Grid5, 9, "Sediment-Water Transfer", t.DSW, none, t.RSW, t.RSWKG, t.PSW);
-    writeTransferRow(Grid5, 11, "Sediment Burial and Reaction", t.DSL, none, t.RSL, t.RSLKG, t.PSL);
+    // Rows 2 to 9, then the sediment's losses below an empty row.
+    const std::array<TransferRow, 9> rows = transferRows(sim().transfer);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        writeTransferRow(Grid5, i + 1 < rows.size() ? int(i) + 2 : 11, rows[i]);
+    }
 }
 
 void frmResults::LoadGrid6_R() {
-    const HalfTimes& h = sim().halfTimes;
-
     Grid6.setRows(5);
     Grid6.setCols(3);
     Grid6.setWidth(4900);
@@ -77,8 +61,10 @@ void frmResults::LoadGrid6_R() {
     Grid6.setColAlignment(2, qb::alignRightCentre);
     writeCell(Grid6, 0, 1, QStringLiteral("hours"));
     writeCell(Grid6, 0, 2, QStringLiteral("years"));
-    writeHalfTimeRow(Grid6, 1, "Water-Sediment Transfer", h.TWSH, h.TWSY);
-    writeHalfTimeRow(Grid6, 2, "Sediment-Water Transfer", h.TSWH, h.TSWY);
-    writeHalfTimeRow(Grid6, 3, "Sediment Burial and Reaction", h.TBRH, h.TBRY);
-    writeHalfTimeRow(Grid6, 4, "Sediment Losses and Transfer", h.TSLH, h.TSLY);
+    int row = 1;
+    for (const HalfTimeRow& time : halfTimeRows(sim().halfTimes)) {
+        writeCells(Grid6, row++,
+                   {QString::fromLatin1(time.caption), FormatForDisplay(time.hours),
+                    FormatForDisplay(time.years)});
+    }
 }

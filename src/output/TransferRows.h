@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SimulationState.h"
+
+#include <array>
+#include <optional>
+
+// One row of the transfer rates as the results view, the printed report and the simulation
+// file show it: D value, G value (none for the diffusions, the reaction and the totals), the
+// flux in mol/h and in kg/year, and the percentage of net deposition.
+struct TransferRow {
+    const char* caption;
+    float d;
+    std::optional<float> g;
+    float flux, fluxKg, percent;
+};
+
+// The nine rows in the order they are shown; the last, the sediment's losses, stands apart
+// below an empty line.
+std::array<TransferRow, 9> transferRows(const Transfer& t);
+
+struct HalfTimeRow {
+    const char* caption;
+    float hours, years;
+};
+
+std::array<HalfTimeRow, 4> halfTimeRows(const HalfTimes& h);
