@@ -113,9 +113,7 @@ void frmChemProp::cdmCPCanc_Click() {
 }
 
 void frmChemProp::cmdCPHelp_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("CHEMPROP");
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("CHEMPROP"));
 }
 
 void frmChemProp::cmdNewChem_Click() {

@@ -64,7 +64,5 @@ void frmNewChem::cdmCPCanc_Click() {
 }
 
 void frmNewChem::cmdCPHelp_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("NEWCHEM");
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("NEWCHEM"));
 }

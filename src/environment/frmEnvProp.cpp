@@ -122,9 +122,7 @@ void frmEnvProp::cmdEnvParmCanc_Click() {
 }
 
 void frmEnvProp::cmdEP_Help_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("ENVPROP");
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("ENVPROP"));
 }
 
 void frmEnvProp::cmdNewEnv_Click() {

@@ -62,7 +62,5 @@ void frmNewEnv::cmdEnvParmCanc_Click() {
 }
 
 void frmNewEnv::cmdEP_Help_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("NEWENV");
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("NEWENV"));
 }

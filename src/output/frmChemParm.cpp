@@ -109,5 +109,5 @@ void frmChemParm::cmdEP_OK_Click() {
 }
 
 void frmChemParm::cmdCP_Help_Click() {
-    showViewHelp<frmHelpLarge>(Label1, QStringLiteral("CHEMPARA"));
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("CHEMPARA"));
 }

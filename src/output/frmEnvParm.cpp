@@ -250,5 +250,5 @@ void frmEnvParm::cmdEP_OK_Click() {
 }
 
 void frmEnvParm::cmdEP_Help_Click() {
-    showViewHelp<frmHelpSmall>(Label1, QStringLiteral("ENVPARA"));
+    showHelp<frmHelpSmall>(Label1, QStringLiteral("ENVPARA"));
 }

@@ -103,9 +103,7 @@ void frmPrint::Command2_Click() {
 }
 
 void frmPrint::cmdPS_Help_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("PRINT");
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(Label1, QStringLiteral("PRINT"));
 }
 
 void frmPrint::PrintDiag() {

@@ -198,5 +198,5 @@ void frmResults::cmdEP_OK_Click() {
 }
 
 void frmResults::cmdR_Help_Click() {
-    showViewHelp<frmHelpSmall>(Label1, QStringLiteral("RESULTS"));
+    showHelp<frmHelpSmall>(Label1, QStringLiteral("RESULTS"));
 }

@@ -170,9 +170,7 @@ void RecordConfirmForm::cmdDB_Canc_Click() {
 }
 
 void RecordConfirmForm::cmdDB_Help_Click() {
-    m_controls->titleStrip.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = m_side.confirmationHelpKey;
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(m_controls->titleStrip, m_side.confirmationHelpKey);
 }
 
 void RecordConfirmForm::showTextsWhole() {

@@ -104,9 +104,8 @@ void RecordMessageForm::cmdDBMessCanc_Click() {
 }
 
 void RecordMessageForm::cmdDBOpHelp_Click() {
-    m_controls->titleStrip.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = saveLayout() ? m_side.saveLayout.helpKey : m_side.deleteLayout.helpKey;
-    qb::form<frmHelpLarge>().ShowModal();
+    showHelp<frmHelpLarge>(m_controls->titleStrip,
+                           saveLayout() ? m_side.saveLayout.helpKey : m_side.deleteLayout.helpKey);
 }
 
 void RecordMessageForm::refuseName(const QString& prompt, const QString& title) {

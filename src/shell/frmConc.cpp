@@ -91,9 +91,7 @@ void frmConc::cmdCanc_Click() {
 }
 
 void frmConc::cmdHelp_Click() {
-    Label1.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("CONCENTRATION");
-    qb::form<frmHelpSmall>().ShowModal();
+    showHelp<frmHelpSmall>(Label1, QStringLiteral("CONCENTRATION"));
 }
 
 void frmConc::Text1_Change() {

@@ -4,8 +4,8 @@
 
 #include <CommandButton.h>
 
-// The large help viewer: every help key but those of the small one. A caller greys its title
-// strip, sets prog().ui.HelpKey and calls qb::form<frmHelpLarge>().ShowModal().
+// The large help viewer: every help key but those of the small one. Windows open it with
+// showHelp<frmHelpLarge>, or set prog().ui.HelpKey and show it where they have no title strip.
 class frmHelpLarge : public HelpViewer {
     Q_OBJECT
 public:

@@ -4,8 +4,9 @@
 
 #include <CommandButton.h>
 
-// The small help viewer: keys SIMID, CONCENTRATION, ENVPARA, RESULTS, DIAG. A caller greys its
-// title strip, sets prog().ui.HelpKey and calls qb::form<frmHelpSmall>().ShowModal().
+// The small help viewer: keys SIMID, CONCENTRATION, ENVPARA, RESULTS, DIAG. Windows open it
+// with showHelp<frmHelpSmall>, or set prog().ui.HelpKey and show it where they have no title
+// strip.
 class frmHelpSmall : public HelpViewer {
     Q_OBJECT
 public:

@@ -34,7 +34,5 @@ void frmSimID::cmdUseOK_Click() {
 }
 
 void frmSimID::cmdHelp_Click() {
-    lblUseID.setBackColor(qb::titleStripGrey);
-    prog().ui.HelpKey = QStringLiteral("SIMID");
-    qb::form<frmHelpSmall>().ShowModal();
+    showHelp<frmHelpSmall>(lblUseID, QStringLiteral("SIMID"));
 }
