@@ -1,11 +1,10 @@
 #include "CalculateModel.h"
 
-#include "NumberText.h"
 #include "PhysicalConstants.h"
 #include "SimulationState.h"
 
 #include <cmath>
-#include <optional>
+#include <limits>
 
 namespace {
 
@@ -55,13 +54,16 @@ private:
     // infinite has overflowed.
     void store(float& member, double value, const char* name, int index = 0,
                ModelFault infinite = ModelFault::DivisionByZero) {
-        // A result just beyond the largest float rounds to it; one too large for any float,
-        // infinite or undefined fails.
-        const std::optional<float> rounded = qb::roundToFloat(value);
-        if (!rounded) [[unlikely]] {
+        // Rounding to the nearest float gives FLT_MAX for a result just beyond it and an
+        // infinity only once the result is too large for any float; so a finite float is a
+        // result that fits, and anything else (too large, infinite, undefined) fails.
+        static_assert(std::numeric_limits<float>::is_iec559,
+                      "a double beyond the float range converts to FLT_MAX or an infinity");
+        const float rounded = static_cast<float>(value);
+        if (!std::isfinite(rounded)) [[unlikely]] {
             refuse(value, name, index, infinite);
         }
-        member = *rounded;
+        member = rounded;
     }
 
     // A quotient inside a formula whose infinity the rest of the formula would hide.
