@@ -9,6 +9,7 @@
 #include "ProgramFiles.h"
 #include "ProgramState.h"
 #include "ScreenLayout.h"
+#include "ShowMessage.h"
 #include "SimulationFile.h"
 #include "SimulationState.h"
 #include "SnapshotChemProp.h"
@@ -30,14 +31,6 @@
 #include <QCoreApplication>
 #include <array>
 #include <limits>
-
-namespace {
-
-void keepAnswer(int answer) {
-    prog().ui.MsgAnswer = QString::number(answer);
-}
-
-} // namespace
 
 frmMain::frmMain() : Form(QStringLiteral("frmMain"), qb::FormStyle::Main, 9435, 6225) {
     setCaption(QStringLiteral("Quellbed"));
@@ -219,7 +212,7 @@ void frmMain::cmdRunSm_Click() {
         switchOutputGroup(false);
         busy.done();
         const ComputeFailureMessage message = computeFailureMessage(result);
-        keepAnswer(qb::MsgBox(message.prompt, prog().msg.MsgStyle.toInt(), message.title));
+        showMessage(message.prompt, prog().msg.MsgStyle.toInt(), message.title);
         cmdRunSm.SetFocus();
         return;
     }
@@ -264,8 +257,7 @@ void frmMain::cmdNewSm_Click() {
                                    "forms resetting to their defaults values\r\n"
                                    "in order to begin a New Simulation\r\n"
                                    "Select \"OK\" to Proceed.");
-    keepAnswer(qb::MsgBox(msg.MsgPrompt, qb::mbQuestion + qb::mbOKCancel,
-                          QStringLiteral(" New Simulation ")));
+    showMessage(msg.MsgPrompt, qb::mbQuestion + qb::mbOKCancel, QStringLiteral(" New Simulation "));
     const int answer = prog().ui.MsgAnswer.toInt();
     if (answer == qb::mbOK) {
         qb::BusyPointer busy;
@@ -321,11 +313,11 @@ void frmMain::cmdFile_Click() {
         return;
     }
     if (!SaveFile(FileName).ok()) {
-        keepAnswer(qb::MsgBox(
+        showMessage(
             QStringLiteral("The simulation could not be saved as\r\n") + FileName +
                 QStringLiteral("\r\n\r\nCheck that the folder can be written to and that the disk "
                                "has room, then save again."),
-            qb::mbExclamation, QStringLiteral("Save Simulation Data")));
+            qb::mbExclamation, QStringLiteral("Save Simulation Data"));
         return;
     }
     // The 16-bit count stops at its largest value; the focus then stays.
@@ -355,8 +347,8 @@ void frmMain::cmdHelp_Click() {
 }
 
 void frmMain::cmdQuit_Click() {
-    keepAnswer(qb::MsgBox(QStringLiteral(" Do you wish to exit the Quellbed program? "),
-                          qb::mbQuestion + qb::mbOKCancel, QStringLiteral("Program Exit")));
+    showMessage(QStringLiteral(" Do you wish to exit the Quellbed program? "),
+                qb::mbQuestion + qb::mbOKCancel, QStringLiteral("Program Exit"));
     if (prog().ui.MsgAnswer.toInt() == qb::mbOK) {
         endProgram();
     }

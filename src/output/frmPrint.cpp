@@ -6,6 +6,7 @@
 #include "Printer.h"
 #include "PrintoutNotice.h"
 #include "ProgramState.h"
+#include "ShowMessage.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
 #include "Workflow.h"
@@ -84,15 +85,13 @@ void frmPrint::Command1_Click() {
         // Nothing reached the paper: the dialog stays open with the edits, the identity as it was.
         identity = before;
         busy.done();
-        const int answer = qb::MsgBox(QStringLiteral("The simulation could not be printed.\r\n") +
-                                          printed.errorText(),
-                                      qb::mbExclamation, QStringLiteral("Print Simulation"));
-        prog().ui.MsgAnswer = QString::number(answer);
+        showMessage(QStringLiteral("The simulation could not be printed.\r\n") +
+                        printed.errorText(),
+                    qb::mbExclamation, QStringLiteral("Print Simulation"));
         return;
     }
-    if (const std::optional<int> answer = qb::tellWherePrintoutWent(printer, Label1.Caption())) {
-        prog().ui.MsgAnswer = QString::number(*answer);
-    }
+    busy.done();
+    tellWherePrintoutWent(printer, Label1.Caption());
     Hide();
     workflow().moveFocusTo(WorkflowButton::SaveToFile);
 }

@@ -5,6 +5,7 @@
 
 #include <ModalSeam.h>
 #include <MousePointer.h>
+#include <ShowMessage.h>
 
 #include <utility>
 
@@ -20,7 +21,7 @@ void PropertyRecords::loadList() {
     }
     // Nothing of a table that cannot be read wholly is shown, as if its records were good.
     if (!read.ok()) {
-        closeRecords(data);
+        data.close();
         showBox(unreadablePrompt(m_side, read));
         return;
     }
@@ -91,9 +92,7 @@ void PropertyRecords::decideSave() {
     } else if (compare(same)) {
         if (same) {
             const MessageTexts& msg = prog().msg;
-            const int answer =
-                qb::MsgBox(msg.*m_side.existsPrompt, msg.MsgStyle.toInt(), msg.*m_side.existsTitle);
-            prog().ui.MsgAnswer = QString::number(answer);
+            showMessage(msg.*m_side.existsPrompt, msg.MsgStyle.toInt(), msg.*m_side.existsTitle);
             db.DBOpMode = DBOperation::None;
         } else {
             db.DBOpMode = DBOperation::Save;
@@ -122,7 +121,6 @@ void PropertyRecords::remove() {
 bool PropertyRecords::search(const QString& name, bool& found) {
     qb::BusyPointer busy;
     const qb::Status searched = searchRecords(m_side, m_controls.data, name, found);
-    prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
     busy.done();
     if (!searched.ok()) {
         reportDatabaseFault(m_side, searched);
@@ -196,9 +194,7 @@ void PropertyRecords::acceptNew(qb::Form& dialog, const std::function<void()>& c
         copyInto();
         dialog.Unload();
         const MessageTexts& msg = prog().msg;
-        const int answer = qb::MsgBox(msg.*m_side.newRecordPrompt, msg.MsgStyle.toInt(),
-                                      msg.*m_side.newRecordTitle);
-        prog().ui.MsgAnswer = QString::number(answer);
+        showMessage(msg.*m_side.newRecordPrompt, msg.MsgStyle.toInt(), msg.*m_side.newRecordTitle);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <MousePointer.h>
 #include <NumberText.h>
-#include <WindowRegistry.h>
 #include <frmHelpLarge.h>
 
 #include <QFontMetrics>
@@ -103,7 +102,6 @@ qb::Status RecordConfirmForm::findShownRecord() {
     const QString name = m_controls->name.Caption();
     bool found = false;
     qb::Status searched = searchRecords(m_side, m_side.properties().controls().data, name, found);
-    prog().db.*m_side.found = found ? FlagTrue : FlagFalse;
     if (searched.ok() && !found) {
         searched = notStored(m_side, name);
     }
@@ -154,13 +152,13 @@ void RecordConfirmForm::cmdDB_OK_Click() {
     }
     if (written.ok()) {
         m_side.properties().refill(m_controls->name.Caption());
+        endRecordChain(m_side);
         busy.done();
     } else {
         // Nothing was written: the property dialog keeps the name, list and fields it had.
         busy.done();
         reportDatabaseFault(m_side, written);
     }
-    endRecordChain(m_side);
     Unload();
 }
 

@@ -3,12 +3,12 @@
 #include "PropertyRecords.h"
 
 #include <ModalSeam.h>
+#include <ShowMessage.h>
 
 #include <QDir>
 
 void showDatabaseBox(const RecordSide& side, const QString& prompt) {
-    const int answer = qb::MsgBox(prompt, prog().msg.MsgStyle.toInt(), side.databaseTitle);
-    prog().ui.MsgAnswer = QString::number(answer);
+    showMessage(prompt, prog().msg.MsgStyle.toInt(), side.databaseTitle);
 }
 
 void reportDatabaseFault(const RecordSide& side, const qb::Status& status) {

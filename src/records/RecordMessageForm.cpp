@@ -6,7 +6,7 @@
 #include <FieldChecks.h>
 #include <ModalSeam.h>
 #include <MousePointer.h>
-#include <WindowRegistry.h>
+#include <ShowMessage.h>
 #include <frmHelpLarge.h>
 
 RecordMessageForm::RecordMessageForm(const QString& name, int clientWidthTwips,
@@ -110,7 +110,7 @@ void RecordMessageForm::cmdDBOpHelp_Click() {
 
 void RecordMessageForm::refuseName(const QString& prompt, const QString& title) {
     m_controls->newName.setBackColor(FailedFieldColour);
-    prog().ui.MsgAnswer = QString::number(qb::MsgBox(prompt, qb::mbExclamation, title));
+    showMessage(prompt, qb::mbExclamation, title);
     m_controls->newName.SetFocus();
 }
 

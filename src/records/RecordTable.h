@@ -12,11 +12,7 @@
 // Opens the table, first row current.
 [[nodiscard]] qb::Status openRecords(const RecordSide& side, qb::DataControl& data);
 
-// Leaves no row current, as after a table that could not be read wholly: nothing of it is
-// shown as if it were a good record. The next open or search points the control anew.
-void closeRecords(qb::DataControl& data);
-
 // The name search: the first row whose name equals `name` with letter case ignored becomes
-// current; not found leaves no row current.
+// current; not found leaves no row current. The side's found flag tells the outcome.
 [[nodiscard]] qb::Status searchRecords(const RecordSide& side, qb::DataControl& data,
                                        const QString& name, bool& found);

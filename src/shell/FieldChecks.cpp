@@ -1,5 +1,7 @@
 #include "FieldChecks.h"
 
+#include "ShowMessage.h"
+
 #include <ModalSeam.h>
 #include <NumberText.h>
 #include <cmath>
@@ -48,6 +50,5 @@ NumberCheck checkNumber(const QString& text, WorkingPrecision precision) {
 }
 
 void showFieldMessage(const FieldFailure& failure) {
-    const int answer = qb::MsgBox(failure.prompt, prog().msg.MsgStyle.toInt(), failure.title);
-    prog().ui.MsgAnswer = QString::number(answer);
+    showMessage(failure.prompt, prog().msg.MsgStyle.toInt(), failure.title);
 }

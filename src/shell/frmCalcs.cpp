@@ -1,11 +1,12 @@
 #include "frmCalcs.h"
 
+#include "PrintoutNotice.h"
 #include "ProgramState.h"
+#include "ShowMessage.h"
 
 #include <ModalSeam.h>
 #include <MousePointer.h>
 #include <Printer.h>
-#include <PrintoutNotice.h>
 #include <ProgramFiles.h>
 
 frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9000, 6585) {
@@ -39,12 +40,9 @@ void frmCalcs::cmdPrint_Click() {
     const qb::Status printed = printer.endDocument();
     busy.done();
     if (!printed.ok()) {
-        const int answer =
-            qb::MsgBox(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
-        prog().ui.MsgAnswer = QString::number(answer);
-    } else if (const std::optional<int> answer =
-                   qb::tellWherePrintoutWent(printer, Label1.Caption())) {
-        prog().ui.MsgAnswer = QString::number(*answer);
+        showMessage(printed.errorText(), qb::mbExclamation, QStringLiteral("Printing Failed"));
+    } else {
+        tellWherePrintoutWent(printer, Label1.Caption());
     }
 }
 

@@ -18,17 +18,17 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
 class DataControl::Impl {
 public:
-    explicit Impl(int busyTimeoutMs) : m_busyTimeoutMs(busyTimeoutMs) {}
-
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     void setRecordSource(const QString& table) { m_recordSource = table; }
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
 
     [[nodiscard]] Status refresh();
+    void close();
     [[nodiscard]] Status moveFirst();
     [[nodiscard]] Status moveNext();
     bool isEOF() const { return !m_current.has_value(); }
     const QStringList& columnNames() const { return m_columns; }
+    bool hasColumn(const QString& column) const { return columnIndex(column) >= 0; }
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
     [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
@@ -75,7 +75,7 @@ private:
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
 
-    int m_busyTimeoutMs;
+    int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     QString m_databaseName;
     QString m_recordSource;
     sqlite::Connection m_db;
@@ -87,7 +87,7 @@ private:
     std::vector<Cell> m_cells;
     std::vector<QString> m_texts;
     // The fault that ended the reading of the table early, reported by the move that reaches it.
-    std::optional<Status> m_readFault;
+    Status m_readFault = Status::success();
     std::optional<std::size_t> m_current;
     // The row the next MoveNext makes current; kept when the current row is deleted.
     std::optional<std::size_t> m_next;
@@ -96,7 +96,7 @@ private:
     QString m_bufferError;
 };
 
-DataControl::DataControl(int busyTimeoutMs) : m_impl(std::make_unique<Impl>(busyTimeoutMs)) {}
+DataControl::DataControl() : m_impl(std::make_unique<Impl>()) {}
 
 DataControl::~DataControl() = default;
 
@@ -116,6 +116,10 @@ Status DataControl::Refresh() {
     return m_impl->refresh();
 }
 
+void DataControl::close() {
+    m_impl->close();
+}
+
 Status DataControl::MoveFirst() {
     return m_impl->moveFirst();
 }
@@ -130,6 +134,10 @@ bool DataControl::isEOF() const {
 
 const QStringList& DataControl::columnNames() const {
     return m_impl->columnNames();
+}
+
+bool DataControl::hasColumn(const QString& column) const {
+    return m_impl->hasColumn(column);
 }
 
 Status DataControl::field(int index, FieldValue& value) const {
@@ -168,16 +176,20 @@ Status DataControl::Delete() {
     return m_impl->remove();
 }
 
-Status DataControl::Impl::refresh() {
+void DataControl::Impl::close() {
     clearBuffer();
     m_current.reset();
     m_next.reset();
     m_rowids.clear();
     m_cells.clear();
     m_texts.clear();
-    m_readFault.reset();
+    m_readFault = Status::success();
     m_columns.clear();
     m_db.reset();
+}
+
+Status DataControl::Impl::refresh() {
+    close();
     m_openTable = m_recordSource;
     if (m_databaseName.isEmpty()) {
         return Status::failure(QStringLiteral("No database name is set."));
@@ -198,9 +210,7 @@ Status DataControl::Impl::refresh() {
         m_columns.append(scan.columnName(column));
     }
     m_db = std::move(db);
-    if (Status read = readTable(scan); !read.ok()) {
-        m_readFault = read;
-    }
+    m_readFault = readTable(scan);
     return moveTo(0);
 }
 
@@ -268,7 +278,7 @@ Status DataControl::Impl::moveTo(std::size_t row) {
         m_next = row + 1;
         return Status::success();
     }
-    return m_readFault ? *m_readFault : Status::success();
+    return m_readFault;
 }
 
 Status DataControl::Impl::field(int index, FieldValue& value) const {

@@ -29,7 +29,7 @@ class DataControl {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
 
-    explicit DataControl(int busyTimeoutMs = kDefaultBusyTimeoutMs);
+    DataControl();
     ~DataControl();
     DataControl(const DataControl&) = delete;
     DataControl& operator=(const DataControl&) = delete;
@@ -43,6 +43,8 @@ public:
     // AddNew/Edit. A row that cannot be read ends the rowset there; the move that reaches it
     // reports the fault.
     [[nodiscard]] Status Refresh();
+    // Lets go of the database and the rows held: no row is current until the next Refresh.
+    void close();
     [[nodiscard]] Status MoveFirst();
     // Moves past the last row into the end-of-table state.
     [[nodiscard]] Status MoveNext();
@@ -50,6 +52,9 @@ public:
     bool isEOF() const;
     // The table's columns in their order, as the last successful Refresh found them.
     const QStringList& columnNames() const;
+    // Whether the table has the column, its name matched as SQLite matches it (ASCII case
+    // ignored).
+    bool hasColumn(const QString& column) const;
 
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;

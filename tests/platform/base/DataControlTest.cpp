@@ -78,6 +78,23 @@ TEST(DataControl, ReadsTheTableInRowidOrderByPositionAndByName) {
     EXPECT_FALSE(data.field(3, missing).ok());
 }
 
+// Closing drops every row and column held; the next Refresh reads the table again.
+TEST(DataControl, CloseLeavesNothingUntilTheNextRefresh) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    EXPECT_TRUE(data.hasColumn("w"));
+    data.close();
+    EXPECT_TRUE(data.isEOF());
+    EXPECT_TRUE(data.columnNames().isEmpty());
+    EXPECT_FALSE(data.hasColumn("W"));
+    FieldValue value;
+    EXPECT_FALSE(data.field("ChemName", value).ok());
+    EXPECT_FALSE(data.Delete().ok());
+    ASSERT_TRUE(data.Refresh().ok());
+    EXPECT_EQ(nameOf(data), "Benzene");
+}
+
 TEST(DataControl, EmptyTableIsAtItsEndAndFindsNothing) {
     TestDatabase db(R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);)");
     DataControl data;
@@ -398,7 +415,8 @@ TEST(DataControl, AWriteWaitsForAnotherCopyWithinTheBusyTimeout) {
 TEST(DataControl, AWriteBlockedBeyondTheBusyTimeoutFailsAndWritesNothing) {
     TestDatabase db(kChemicalsFixture);
     const QStringList before = db.dump("Chemicals");
-    DataControl data(100);
+    DataControl data;
+    data.setBusyTimeout(100);
     openOn(data, db);
     db.exec("BEGIN IMMEDIATE;");
     EXPECT_FALSE(data.Delete().ok());
