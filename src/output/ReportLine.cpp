@@ -17,12 +17,6 @@ void startLine(std::initializer_list<qb::PrintItem> items) {
     printer().print(items);
 }
 
-void italic(std::initializer_list<qb::PrintItem> items) {
-    printer().setFontItalic(true);
-    printer().print(items);
-    printer().setFontItalic(false);
-}
-
 void italicLine(std::initializer_list<qb::PrintItem> items) {
     printer().setFontItalic(true);
     printer().printLine(items);

@@ -19,8 +19,6 @@ QString fmt(float value);
 
 // Sets x to the line start and prints the items, staying on the line.
 void startLine(std::initializer_list<qb::PrintItem> items = {});
-// The items in italics, staying on the line.
-void italic(std::initializer_list<qb::PrintItem> items);
 // The items in italics, then the end of the line.
 void italicLine(std::initializer_list<qb::PrintItem> items);
 // A line of its own, from the line start.

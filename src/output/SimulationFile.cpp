@@ -225,13 +225,11 @@ void addTransferAndHalfTimes(QStringList& out, const SimulationState& s, const U
     out << QStringLiteral("Transfer Rates");
     out << QStringLiteral(",D Value,G Value,Flux,Flux,% of Net");
     out << ",mol/Pa.h,m" + u.Sup3Sign + "/h,mol/h,kg/year,Deposition";
-    const std::array<TransferRow, 9> rows = transferRows(s.transfer);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + 1 == rows.size()) {
-            out << QString();
-        }
-        out << transferLine(rows[i]);
+    const TransferTable table = transferRows(s.transfer);
+    for (const TransferRow& process : table.processes) {
+        out << transferLine(process);
     }
+    out << QString() << transferLine(table.sedimentLosses);
     out << QString() << QString();
 
     out << QStringLiteral("Half-time");

@@ -1,7 +1,8 @@
 #include "TransferRows.h"
 
-std::array<TransferRow, 9> transferRows(const Transfer& t) {
-    return {{
+TransferTable transferRows(const Transfer& t) {
+    TransferTable table{};
+    table.processes = {{
         {"Diffusion (Water-Sedt)", t.DDIF, std::nullopt, t.RDWS, t.RDWSKG, t.PDWS},
         {"Diffusion (Sedt-Water)", t.DDIF, std::nullopt, t.RDSW, t.RDSWKG, t.PDSW},
         {"Deposition", t.DDEP, t.GDEP, t.RDEP, t.RDEPKG, t.PDEP},
@@ -10,8 +11,10 @@ std::array<TransferRow, 9> transferRows(const Transfer& t) {
         {"Reaction", t.DREA, std::nullopt, t.RREA, t.RREAKG, t.PREA},
         {"Water-Sediment Transfer", t.DWS, std::nullopt, t.RWS, t.RWSKG, t.PWS},
         {"Sediment-Water Transfer", t.DSW, std::nullopt, t.RSW, t.RSWKG, t.PSW},
-        {"Sediment Burial and Reaction", t.DSL, std::nullopt, t.RSL, t.RSLKG, t.PSL},
     }};
+    table.sedimentLosses = {
+        "Sediment Burial and Reaction", t.DSL, std::nullopt, t.RSL, t.RSLKG, t.PSL};
+    return table;
 }
 
 std::array<HalfTimeRow, 4> halfTimeRows(const HalfTimes& h) {

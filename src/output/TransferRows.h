@@ -15,9 +15,12 @@ struct TransferRow {
     float flux, fluxKg, percent;
 };
 
-// The nine rows in the order they are shown; the last, the sediment's losses, stands apart
-// below an empty line.
-std::array<TransferRow, 9> transferRows(const Transfer& t);
+struct TransferTable {
+    std::array<TransferRow, 8> processes; // in the order they are shown
+    TransferRow sedimentLosses;           // apart from them, below an empty line
+};
+
+TransferTable transferRows(const Transfer& t);
 
 struct HalfTimeRow {
     const char* caption;

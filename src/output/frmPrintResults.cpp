@@ -180,13 +180,12 @@ void printTransferTable() {
                {"mol/h"},
                {"kg/year"},
                {"Deposition"}});
-    const std::array<TransferRow, 9> rows = transferRows(sim().transfer);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i + 1 == rows.size()) {
-            emptyLines(1);
-        }
-        printTransferRow(rows[i]);
+    const TransferTable table = transferRows(sim().transfer);
+    for (const TransferRow& process : table.processes) {
+        printTransferRow(process);
     }
+    emptyLines(1);
+    printTransferRow(table.sedimentLosses);
 }
 
 void printHalfTimeTable() {

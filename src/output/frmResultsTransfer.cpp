@@ -43,10 +43,12 @@ void frmResults::LoadGrid5_R() {
                 QStringLiteral("mol/h"), QStringLiteral("kg/year"), QStringLiteral("Deposition")},
                1);
     // Rows 2 to 9, then the sediment's losses below an empty row.
-    const std::array<TransferRow, 9> rows = transferRows(sim().transfer);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        writeTransferRow(Grid5, i + 1 < rows.size() ? int(i) + 2 : 11, rows[i]);
+    const TransferTable table = transferRows(sim().transfer);
+    int row = 2;
+    for (const TransferRow& process : table.processes) {
+        writeTransferRow(Grid5, row++, process);
     }
+    writeTransferRow(Grid5, row + 1, table.sedimentLosses);
 }
 
 void frmResults::LoadGrid6_R() {

@@ -9,7 +9,6 @@
 #include <MousePointer.h>
 #include <NumberText.h>
 #include <SimulationState.h>
-#include <WindowRegistry.h>
 
 frmConc::frmConc() : Form(QStringLiteral("frmConc"), qb::FormStyle::Dialog, 5895, 2730) {
     qb::makeTitleStrip(Label1);

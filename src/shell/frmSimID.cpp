@@ -1,9 +1,7 @@
 #include "frmSimID.h"
 
 #include "MousePointer.h"
-#include "ProgramState.h"
 #include "SimulationState.h"
-#include "WindowRegistry.h"
 #include "Workflow.h"
 #include "frmHelpSmall.h"
 

@@ -10,11 +10,6 @@ namespace {
 constexpr Colour Valid = sysWindowBackground;
 constexpr Colour Failed = FailedFieldColour;
 
-QString focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 // The main window with the first three steps confirmed, so Concentrations can be pressed.
 frmMain& readyForConcentrations(frmMain& main) {
     main.cmdEmis.setEnabled(true);

@@ -31,11 +31,6 @@ public:
     QList<SaveFileRequest> requests;
 };
 
-QString focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 // The main window after start-up and Compute on the known simulation, the focus on Save To
 // File as the print dialog leaves it.
 class SaveToFileTest : public ::testing::Test {

@@ -1,6 +1,5 @@
 #include "GuiActions.h"
 #include "Label.h"
-#include "MousePointer.h"
 #include "ProgramState.h"
 #include "ViewFixture.h"
 #include "WindowRegistry.h"

@@ -1,3 +1,4 @@
+#include "DatabaseCopies.h"
 #include "GuiActions.h"
 #include "Printer.h"
 #include "ProgramState.h"
@@ -13,8 +14,6 @@
 #include "frmPrint.h"
 #include "frmSimID.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -95,44 +94,35 @@ const KeyRow Rows[] = {
     {"frmDBMessage", "cmdDBMessCanc", Qt::Key_Return, "cmdDBMessCanc"},
 };
 
-// Shows a dialog modally as its caller does and hands it to the script.
-void showModally(const std::string& window) {
-    if (window == "frmSimID") {
-        form<frmSimID>().ShowModal();
-    } else if (window == "frmConc") {
-        form<frmConc>().ShowModal();
-    } else if (window == "frmPrint") {
-        form<frmPrint>().ShowModal();
-    } else if (window == "frmChemProp") {
-        form<frmChemProp>().ShowModal();
-    } else if (window == "frmAbout") {
-        form<frmAbout>().ShowModal();
-    } else if (window == "frmDBMessage") {
-        prog().db.DBOpMode = DBOperation::Save;
-        form<frmDBMessage>().ShowModal();
-    } else {
-        ADD_FAILURE() << "no way to show " << window;
-    }
-}
+// How each dialog of the table is shown, modally as its caller shows it, and the button that
+// closes it where the key left it open.
+struct DialogUnderTest {
+    const char* window;
+    std::function<void()> showModal;
+    const char* closer;
+};
 
-// The button that closes a dialog the key left open.
-const char* closer(const std::string& window) {
-    if (window == "frmSimID") {
-        return "cmdUseOK";
+const DialogUnderTest& dialogUnderTest(const std::string& window) {
+    static const DialogUnderTest dialogs[] = {
+        {"frmSimID", [] { form<frmSimID>().ShowModal(); }, "cmdUseOK"},
+        {"frmConc", [] { form<frmConc>().ShowModal(); }, "cmdCanc"},
+        {"frmPrint", [] { form<frmPrint>().ShowModal(); }, "Command2"},
+        {"frmChemProp", [] { form<frmChemProp>().ShowModal(); }, "cdmCPCanc"},
+        {"frmAbout", [] { form<frmAbout>().ShowModal(); }, "Command1"},
+        {"frmDBMessage",
+         [] {
+             prog().db.DBOpMode = DBOperation::Save;
+             form<frmDBMessage>().ShowModal();
+         },
+         "cmdDBMessCanc"},
+    };
+    for (const DialogUnderTest& dialog : dialogs) {
+        if (window == dialog.window) {
+            return dialog;
+        }
     }
-    if (window == "frmConc") {
-        return "cmdCanc";
-    }
-    if (window == "frmPrint") {
-        return "Command2";
-    }
-    if (window == "frmChemProp") {
-        return "cdmCPCanc";
-    }
-    if (window == "frmAbout") {
-        return "Command1";
-    }
-    return "cmdDBMessCanc";
+    ADD_FAILURE() << "no way to show " << window;
+    return dialogs[0];
 }
 
 class Keyboard : public ::testing::Test {
@@ -142,13 +132,7 @@ protected:
         sim() = SimulationState{};
         Printer::instance().setTarget(std::make_unique<RecordingPrintTarget>());
         form<frmMain>().Show(); // its Load sets the database paths
-        ASSERT_TRUE(m_dir.isValid());
-        for (QString* path : {&prog().db.ChemDBPath, &prog().db.EnvDBPath}) {
-            const QString copy = m_dir.filePath(QFileInfo(*path).fileName());
-            ASSERT_TRUE(QFile::copy(*path, copy)) << path->toStdString();
-            ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
-            *path = copy;
-        }
+        useDatabaseCopies(m_dir);
     }
     void TearDown() override {
         WindowRegistry::unloadAll();
@@ -181,14 +165,15 @@ TEST_F(Keyboard, EachKeyRunsTheHandlerOfTheFocusedButtonOrTheDefaultButton) {
             press(form<frmMain>(), row, seam);
             continue;
         }
+        const DialogUnderTest& dialog = dialogUnderTest(window);
         seam.actOnModal(row.window, [&](Form& w) {
             const QPointer<Form> shown(&w);
             press(w, row, seam);
             if (shown && !shown->isUnloaded() && shown->isVisible()) {
-                click(*shown, closer(window));
+                click(*shown, dialog.closer);
             }
         });
-        showModally(window);
+        dialog.showModal();
     }
     // The main window's rows went through one simulation to its computation.
     EXPECT_TRUE(form<frmMain>().cmdPrint.isEnabled());

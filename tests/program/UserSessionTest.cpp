@@ -1,3 +1,4 @@
+#include "DatabaseCopies.h"
 #include "DatabaseRows.h"
 #include "EnvFixture.h"
 #include "Grid.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,11 +51,6 @@ QStringList shownAll(QWidget& w, const QStringList& names) {
         texts.append(shown(w, name));
     }
     return texts;
-}
-
-QString focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
 }
 
 // The grid carries no meta-object of its own.
@@ -135,16 +130,6 @@ protected:
     void TearDown() override {
         WindowRegistry::unloadAll();
         processEvents();
-    }
-
-    // Points the program at copies of its databases, as the start-up has set their paths.
-    void useDatabaseCopies() {
-        for (QString* path : {&prog().db.ChemDBPath, &prog().db.EnvDBPath}) {
-            const QString copy = m_dir.filePath(QFileInfo(*path).fileName());
-            ASSERT_TRUE(QFile::copy(*path, copy)) << path->toStdString();
-            ASSERT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
-            *path = copy;
-        }
     }
 
     void confirmIdentity(frmMain& main, const QString& id, const QString& comments) {
@@ -233,7 +218,7 @@ TEST_F(UserSession, TwoSimulationsFromStartUpToQuit) {
     EXPECT_EQ(visibleMarks(main), QStringList{"Image1"});
     EXPECT_EQ(focusName(main), "cmdUseID");
     EXPECT_EQ(mousePointer(), MousePointer::Default);
-    useDatabaseCopies();
+    useDatabaseCopies(m_dir);
     const QString chemDb = prog().db.ChemDBPath;
     const QString envDb = prog().db.EnvDBPath;
     const QStringList shippedChemicals = tableRows(chemDb, "Chemicals", ChemColumns);

@@ -108,11 +108,6 @@ void RecordFixture::execSql(const QString& sql) const {
     qb::testing::execSql(databasePath(), sql);
 }
 
-QString RecordFixture::focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 void RecordTest::SetUp() {
     RecordFixture::SetUp();
     m_seam.emplace();

@@ -77,8 +77,6 @@ protected:
     QStringList storedTexts(int row) const;
     // Runs SQL on the copy, as another program would.
     void execSql(const QString& sql) const;
-    // The name of the control that has the focus in the window.
-    static QString focusName(QWidget& window);
 
     QTemporaryDir m_dir;
     qb::testing::WorkflowLog workflowLog;

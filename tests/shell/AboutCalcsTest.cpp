@@ -1,4 +1,3 @@
-#include "Label.h"
 #include "MousePointer.h"
 #include "PagePrintTarget.h"
 #include "Printer.h"

@@ -129,6 +129,11 @@ QString focusedName() {
     return focus != nullptr ? focus->objectName() : QString();
 }
 
+QString focusName(QWidget& window) {
+    QWidget* focus = window.focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
 ClickLog::ClickLog(QWidget& window) {
     for (CommandButton* button : window.findChildren<CommandButton*>()) {
         QObject::connect(button, &CommandButton::Click, &m_context,

@@ -38,6 +38,8 @@ void typeOnFocus(const QString& text);
 void clickTab(QWidget& window, const QString& tabControlName, int page);
 // The object name of the application's focus widget ("" when there is none).
 QString focusedName();
+// The object name of the control that has the focus in the window ("" when none has).
+QString focusName(QWidget& window);
 
 // The command buttons of a window pressed while the log lives, by object name and in order:
 // which Click handler ran.

@@ -42,7 +42,7 @@ struct FloatConversion {
 // Rounds to the nearest 4-byte float; beyond its range, or not a number, fails.
 [[nodiscard]] FloatConversion toFloat(double value);
 
-// The same rounding without the error text, for the computation's many stores.
+// The same rounding without the error text.
 [[nodiscard]] inline std::optional<float> roundToFloat(double value) {
     // Below this bound a double rounds to at most the largest float; at it, to infinity.
     constexpr double Overflow = 0x1p128 - 0x1p103;

@@ -198,12 +198,12 @@ bool Form::event(QEvent* event) {
         for (CommandButton* button : findChildren<CommandButton*>()) {
             button->update();
         }
-    }
-    if (event->type() == QEvent::WindowActivate && s_lastActive != this) {
-        s_lastActive = this;
-        const bool handled = QDialog::event(event);
-        Form_Activate();
-        return handled;
+        if (s_lastActive != this) {
+            s_lastActive = this;
+            const bool handled = QDialog::event(event);
+            Form_Activate();
+            return handled;
+        }
     }
     return QDialog::event(event);
 }

@@ -58,8 +58,8 @@ void widenToFit(QMessageBox& box) {
     QLabel* prompt = promptLabel(box);
     int whole = std::max(titleWidth(box), promptWidth(box, prompt));
     // A line longer than the screen is wide breaks after all.
-    if (whole > widestBox(box)) {
-        whole = widestBox(box);
+    if (const int widest = widestBox(box); whole > widest) {
+        whole = widest;
         if (prompt != nullptr) {
             prompt->setWordWrap(true);
         }
