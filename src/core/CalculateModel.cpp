@@ -4,7 +4,6 @@
 #include "SimulationState.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -54,11 +53,8 @@ private:
     // infinite has overflowed.
     void store(float& member, double value, const char* name, int index = 0,
                ModelFault infinite = ModelFault::DivisionByZero) {
-        // Rounding to the nearest float gives FLT_MAX for a result just beyond it and an
-        // infinity only once the result is too large for any float; so a finite float is a
-        // result that fits, and anything else (too large, infinite, undefined) fails.
-        static_assert(std::numeric_limits<float>::is_iec559,
-                      "a double beyond the float range converts to FLT_MAX or an infinity");
+        // qb::roundToFloat's rounding, written out: through its optional the compiler stops
+        // inlining the steps into one run.
         const float rounded = static_cast<float>(value);
         if (!std::isfinite(rounded)) [[unlikely]] {
             refuse(value, name, index, infinite);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace qb {
@@ -42,18 +42,17 @@ struct FloatConversion {
 // Rounds to the nearest 4-byte float; beyond its range, or not a number, fails.
 [[nodiscard]] FloatConversion toFloat(double value);
 
-// The same rounding without the error text.
+// The same rounding without the error text. Converting gives FLT_MAX for a value just beyond
+// it and an infinity only once the value is too large for any float, so a finite result is a
+// value that fits.
 [[nodiscard]] inline std::optional<float> roundToFloat(double value) {
-    // Below this bound a double rounds to at most the largest float; at it, to infinity.
-    constexpr double Overflow = 0x1p128 - 0x1p103;
-    const double magnitude = std::fabs(value);
-    if (magnitude <= FLT_MAX) {
-        return static_cast<float>(value);
+    static_assert(std::numeric_limits<float>::is_iec559,
+                  "a double beyond the float range converts to FLT_MAX or an infinity");
+    const float rounded = static_cast<float>(value);
+    if (!std::isfinite(rounded)) {
+        return std::nullopt; // too large, infinite or not a number
     }
-    if (magnitude < Overflow) {
-        return value < 0 ? -FLT_MAX : FLT_MAX;
-    }
-    return std::nullopt; // too large, infinite or not a number
+    return rounded;
 }
 
 // The shortest texts that read back to the same number: plain decimals from 0.0001 up to below
