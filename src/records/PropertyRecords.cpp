@@ -32,7 +32,11 @@ void PropertyRecords::loadList() {
 
 void PropertyRecords::showRow() {
     const qb::DataControl& data = m_controls.data;
-    const QStringList unusable = qb::showRow(data, m_controls.values);
+    QStringList unusable;
+    if (qb::Status shown = qb::showRow(data, m_controls.values, unusable); !shown.ok()) {
+        readFailed(shown);
+        return;
+    }
     if (!unusable.isEmpty()) {
         QString name; // a row without a name is named empty
         (void)qb::valueText(data, m_side.nameColumn, name);
@@ -48,11 +52,28 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     qb::DataControl& data = m_controls.data;
     data.setDatabaseName(prog().db.*m_side.path);
     data.setRecordSource(m_side.table);
-    // The search's fault is passed over: like a name no longer stored it leaves no row
-    // current, and the boxes keep their texts.
+    // A name no longer stored leaves no row current, and the boxes keep their texts.
     bool found = false;
-    (void)data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
+    if (qb::Status searched = data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
+        !searched.ok()) {
+        busy.done();
+        readFailed(searched);
+        return;
+    }
     setFormValues();
+}
+
+void PropertyRecords::readFailed(const qb::Status& status) {
+    if (status.is(qb::FailureKind::RecordGone)) {
+        showBox(notStored(m_side, m_controls.name.Text()).errorText());
+        return;
+    }
+    // Nothing of a damaged file is shown, as if its records were good.
+    if (status.is(qb::FailureKind::Damaged)) {
+        m_controls.name.clearList();
+        m_controls.data.close();
+    }
+    showBox(unreadablePrompt(m_side, status));
 }
 
 void PropertyRecords::showBox(const QString& prompt) {
@@ -154,19 +175,27 @@ void PropertyRecords::showChainDialog(qb::Form& dialog) {
 void PropertyRecords::refill(const QString& shownName) {
     qb::DataControl& data = m_controls.data;
     m_controls.name.Clear();
-    // The write is stored; from here on a failing step is passed over: the list stays as far
-    // as it was read, and a move or search that fails leaves no row to show.
+    // The write is stored. A table that cannot be read now is said so, never shown in part.
     QStringList names;
-    if (openRecords(m_side, data).ok()) {
-        (void)qb::readNames(data, m_side.nameColumn, names);
+    qb::Status read = openRecords(m_side, data);
+    if (read.ok()) {
+        read = qb::readNames(data, m_side.nameColumn, names);
+    }
+    if (!read.ok()) {
+        readFailed(read);
+        return;
     }
     m_controls.name.AddItems(names);
-    (void)data.MoveFirst();
+    (void)data.MoveFirst(); // cannot fail: the table was just read
     const DBOperation mode = prog().db.DBOpMode;
     if (mode == DBOperation::Add || mode == DBOperation::AddRenamed ||
         mode == DBOperation::Change) {
         bool found = false;
-        (void)data.findName(shownName, qb::NameMatch::Exact, found);
+        if (qb::Status searched = data.findName(shownName, qb::NameMatch::Exact, found);
+            !searched.ok()) {
+            readFailed(searched);
+            return;
+        }
     }
     if (!data.isEOF()) {
         QString name;

@@ -54,6 +54,10 @@ public:
     // `shownName` after an addition or a change, else the first.
     void refill(const QString& shownName);
 
+    // A read of the table failed: the box says why; a damaged file leaves the list empty and
+    // is read no more until it changes.
+    void readFailed(const qb::Status& status);
+
     // Cancel: the snapshot written back, nothing pending, the dialog hidden; the workflow
     // moves the focus on when the step was confirmed before.
     void cancel(void (*snapshot)(), WorkflowStep step);

@@ -10,22 +10,6 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-// A value as the program holds it: the text of its 4-byte float. What is not such a number
-// (a box the simulation-only deletion did not validate) stays as it stands.
-QString programText(double value, const QString& otherwise) {
-    const std::optional<float> stored = qb::roundToFloat(value);
-    return stored ? qb::floatText(*stored) : otherwise;
-}
-
-QString programText(const QString& typed) {
-    const qb::NumberReading reading = qb::readNumber(typed);
-    return reading.ok() ? programText(reading.value, typed) : typed;
-}
-
-} // namespace
-
 RecordConfirmForm::RecordConfirmForm(const QString& name, qb::FormStyle style, int clientWidthTwips,
                                      int clientHeightTwips, const RecordSide& side)
     : qb::Form(name, style, clientWidthTwips, clientHeightTwips), m_side(side) {}
@@ -73,15 +57,9 @@ bool RecordConfirmForm::FormSettings() {
     return true;
 }
 
-// The values that will be stored, from the property dialog's boxes.
+// The values that will be stored, as typed in the property dialog's boxes.
 void RecordConfirmForm::SetFrames() {
-    for (const qb::FieldColumn& label : m_controls->values) {
-        for (const qb::FieldColumn& box : m_side.properties().controls().values) {
-            if (box.column == label.column) {
-                label.box.setText(programText(box.box.text()));
-            }
-        }
-    }
+    qb::copyFields(m_side.properties().controls().values, m_controls->values);
 }
 
 // The stored values of the row to delete, which may differ from the property dialog's; a
@@ -91,9 +69,17 @@ qb::Status RecordConfirmForm::SetFrames_DEL() {
         return found;
     }
     const qb::DataControl& table = m_side.properties().controls().data;
+    std::vector<QString> texts;
     for (const qb::FieldColumn& label : m_controls->values) {
-        const std::optional<double> stored = qb::storedNumber(table, label.column);
-        label.box.setText(stored ? programText(*stored, qb::doubleText(*stored)) : QString());
+        qb::FieldValue value;
+        if (qb::Status read = table.field(label.column, value); !read.ok()) {
+            return read;
+        }
+        const std::optional<double> stored = qb::storedNumber(value);
+        texts.push_back(stored ? qb::doubleText(*stored) : QString());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        m_controls->values[i].box.setText(texts[i]);
     }
     return qb::Status::success();
 }
@@ -150,6 +136,10 @@ void RecordConfirmForm::cmdDB_OK_Click() {
     default:
         break; // the simulation-only deletion writes nothing
     }
+    // The check inside the write found the record gone: named as the search names it.
+    if (written.is(qb::FailureKind::RecordGone)) {
+        written = notStored(m_side, m_controls->name.Caption());
+    }
     if (written.ok()) {
         m_side.properties().refill(m_controls->name.Caption());
         endRecordChain(m_side);
@@ -182,6 +172,7 @@ void RecordConfirmForm::showTextsWhole() {
         const int frame = label.width() - label.contentsRect().width();
         if (needed > label.contentsRect().width()) {
             label.resize(needed + frame, label.height());
+            growRightAround(label);
         }
     }
     qb::Label& name = m_controls->name;
@@ -192,6 +183,37 @@ void RecordConfirmForm::showTextsWhole() {
     const int extra = needed - name.contentsRect().height();
     if (extra > 0) {
         growDown(name, extra);
+    }
+}
+
+// A control grown to the right: each container it now runs out of grows to hold it, and the
+// window, keeping its middle, with the strips that span it.
+void RecordConfirmForm::growRightAround(QWidget& grown) {
+    for (QWidget* widget = &grown; widget != this; widget = widget->parentWidget()) {
+        QWidget& container = *widget->parentWidget();
+        // A frame keeps a little room inside its border; the window's own edge is the limit.
+        const int room = &container == this ? 0 : qb::twipsToPixels(120);
+        const int overflow = widget->x() + widget->width() + room - container.width();
+        if (overflow <= 0) {
+            return;
+        }
+        if (&container != this) {
+            container.resize(container.width() + overflow, container.height());
+            continue;
+        }
+        const int oldWidth = width();
+        for (QObject* child : children()) {
+            auto* strip = qobject_cast<QWidget*>(child);
+            if (strip != nullptr && strip->x() <= 0 && strip->width() >= oldWidth) {
+                strip->resize(strip->width() + overflow, strip->height());
+            }
+        }
+        if (style() == qb::FormStyle::Dialog) {
+            setFixedWidth(oldWidth + overflow);
+        } else {
+            resize(oldWidth + overflow, height());
+        }
+        move(x() - overflow / 2, y());
     }
 }
 

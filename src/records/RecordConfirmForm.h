@@ -54,6 +54,7 @@ private:
     // Every value and the name shown whole: a value label as wide as its text, the name on
     // as many whole lines as it needs, the window growing with it.
     void showTextsWhole();
+    void growRightAround(QWidget& grown);
     void growDown(QWidget& grown, int extraPixels);
 
     const RecordSide& m_side;

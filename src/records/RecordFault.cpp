@@ -12,8 +12,15 @@ void showDatabaseBox(const RecordSide& side, const QString& prompt) {
 }
 
 void reportDatabaseFault(const RecordSide& side, const qb::Status& status) {
-    showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
-                              .arg(side.databaseName, status.errorText()));
+    if (status.is(qb::FailureKind::NameInUse)) {
+        const MessageTexts& msg = prog().msg;
+        showMessage(msg.*side.existsPrompt, msg.MsgStyle.toInt(), msg.*side.existsTitle);
+    } else if (status.is(qb::FailureKind::Damaged)) {
+        side.properties().readFailed(status);
+    } else {
+        showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
+                                  .arg(side.databaseName, status.errorText()));
+    }
     endRecordChain(side);
 }
 

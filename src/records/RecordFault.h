@@ -10,8 +10,9 @@
 // database title and the style MsgStyle; their answers go to MsgAnswer.
 
 // A step of a Save, Delete, Rename or confirmed operation failed: nothing is written, nothing
-// is pending afterwards and the property dialog keeps its fields, title strip restored. The
-// caller's hourglass has ended before.
+// is pending afterwards and the property dialog keeps its fields, title strip restored. A name
+// another record took meanwhile gets the side's "already exists" box, a damaged file the
+// unreadable one. The caller's hourglass has ended before.
 void reportDatabaseFault(const RecordSide& side, const qb::Status& status);
 
 // What ends every chain of database dialogs: nothing pending, no new name, the property

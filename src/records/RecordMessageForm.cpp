@@ -27,7 +27,6 @@ void RecordMessageForm::attach(const Controls& controls) {
         label->setAlignment(qb::alignCenter);
     }
     c.newName.setFontSize(9.75);
-    c.newName.setBackColor(qb::sysWindowBackground);
     for (qb::CommandButton* button :
          {&c.cmdDBMess1, &c.cmdDBMess2, &c.cmdDBMess3, &c.cmdDBMessCanc, &c.cmdDBOpHelp}) {
         button->setBold(true);

@@ -49,10 +49,8 @@ TEST_F(ChemDatabaseOps, SaveOfANewNameAddsTheRowAfterConfirmation) {
     seam.actOnModal("frmDatabaseOp", [&](Form& dialog) {
         EXPECT_EQ(prog().db.DBOpMode, DBOperation::Add);
         EXPECT_EQ(w.Label1.BackColor(), titleStripGrey);
-        // Each value as the program holds it, the text of its 4-byte float.
-        EXPECT_EQ(confirmationTexts(dialog),
-                  QStringList({"Database Addition", "Mirex", "545.5", "25", "0.0001", "0.0001",
-                               "6.89", "0.1", "1E+11"}));
+        // Each value as typed: that text's number is what is stored.
+        EXPECT_EQ(confirmationTexts(dialog), QStringList{"Database Addition"} + mirex);
         EXPECT_EQ(control<CommandButton>(dialog, "cmdDB_OK")->Caption(), "Add");
         click(dialog, "cmdDB_OK");
     });

@@ -35,7 +35,7 @@ TEST_F(EnvTest, SaveOfANewNameAddsTheRowAndShowsItReadBack) {
                   "The following addition will be made to the Environment Database.");
         EXPECT_EQ(control<CommandButton>(dialog, "cmdDB_OK")->Caption(), "Add");
         EXPECT_EQ(caption(dialog, "Label27"), "Pond");
-        EXPECT_EQ(caption(dialog, "Label33"), "0.1"); // as the program holds it
+        EXPECT_EQ(caption(dialog, "Label33"), "1e-1"); // as typed
         EXPECT_EQ(caption(dialog, "Label21"), "0.000");
         EXPECT_EQ(static_cast<frmDbOpEnv&>(dialog).SSTab1.Tab(), 1);
         EXPECT_EQ(focusName(dialog), "cmdDB_Help");

@@ -60,8 +60,9 @@ void expectWhole(const Label& label) {
 
 using ConfirmationTexts = RecordTest;
 
-// A value shows as the text of the 4-byte float that is stored, on a label made wide enough
-// for it, and a long name on as many whole lines as it needs, the window growing with it.
+// A value shows whole on a label made wide enough for it, as typed where it is the dialog's, as
+// the text of the stored number where it is the table's; a long name on as many whole lines
+// as it needs, the window growing with it.
 TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
     const QString words =
         QStringLiteral("Polychlorinated compound of a very long name ").repeated(5);
@@ -81,10 +82,10 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
         QStringList values;
         QStringList shown;
         const QStringList typed{"100000000000", "1e-30", "-1.23456789e-30"};
-        const QStringList asStored{"1E+11", "1E-30", "-1.2345679E-30"};
+        const QStringList asStored{"100000000000", "1E-30", "-1.23456789E-30"};
         for (size_t i = 0; i < side().columns.size(); ++i) {
             values.append(typed[qsizetype(i) % typed.size()]);
-            shown.append(asStored[qsizetype(i) % asStored.size()]);
+            shown.append((c.stored ? asStored : typed)[qsizetype(i) % typed.size()]);
         }
         if (c.stored) {
             QStringList columns{QLatin1Char('"') + side().nameColumn + QLatin1Char('"')};

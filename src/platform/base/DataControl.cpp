@@ -1,10 +1,12 @@
 #include "DataControl.h"
 
-#include "NameCompare.h"
+#include "DatabaseCheck.h"
+#include "FileStamp.h"
+#include "NumberText.h"
 #include "SqliteHandle.h"
+#include "TableRows.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,41 @@ namespace {
 
 const QString kNoCurrentRecord = QStringLiteral("No current record.");
 
+// Column names match as SQLite matches them: ASCII letters without regard to case, every
+// other character as it stands.
+bool sameColumnName(const QString& a, const QString& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+FieldValue valueOf(sqlite3_stmt* statement, int column) {
+    FieldValue value;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        value.kind = FieldValue::Kind::Number;
+        value.number = sqlite3_column_double(statement, column);
+        break;
+    default: {
+        value.kind = FieldValue::Kind::Text;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+        break;
+    }
+    }
+    return value;
+}
+
 } // namespace
 
 class DataControl::Impl {
@@ -21,13 +58,14 @@ public:
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     void setRecordSource(const QString& table) { m_recordSource = table; }
     void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    void setBusyHandler(BusyHandler handler);
 
     [[nodiscard]] Status refresh();
     void close();
     [[nodiscard]] Status moveFirst();
     [[nodiscard]] Status moveNext();
     bool isEOF() const { return !m_current.has_value(); }
-    const QStringList& columnNames() const { return m_columns; }
+    const QStringList& columnNames() const { return m_rows.columns(); }
     bool hasColumn(const QString& column) const { return columnIndex(column) >= 0; }
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
@@ -45,55 +83,73 @@ private:
         std::optional<QString> text;
         double number = 0.0;
     };
-    enum class Pending { None, Add, Edit };
-    // One stored value, small so that a large table is read into little memory: a number, a
-    // text (by its place among the texts) or nothing.
-    struct Cell {
-        double number = 0.0;
-        std::uint32_t text = 0;
-        FieldValue::Kind kind = FieldValue::Kind::Null;
+    enum class Pending { None, Add, Edit, Delete };
+    // One write and what it must still find in the table when it runs.
+    struct Write {
+        Pending mode = Pending::None;
+        QString sql;
+        std::vector<Assignment> values;  // bound from 1 on, then the rowid of a change
+        sqlite3_int64 rowid = 0;         // the row changed or deleted
+        std::optional<QString> heldName; // its name when it was read
+        bool setsName = false;
+        std::optional<QString> newName; // the name stored, where the write sets one
     };
 
+    // A new connection and the rows read in a read transaction of their own.
+    [[nodiscard]] Status reread();
+    // Inside the caller's transaction: the file's check, then its rows.
+    [[nodiscard]] Status readRows();
+    // Whether another program changed or replaced the file since the last read.
+    [[nodiscard]] Status fileChanged(bool& changed);
+    [[nodiscard]] Status readDataVersion(sqlite3_int64& version);
+    void applyBusyHandling();
+    static int onBusy(void* impl, int count);
+    bool rowsUsable() const { return m_db && m_rowsValid; }
     [[nodiscard]] Status requireOpen() const;
-    [[nodiscard]] Status readTable(sqlite::Statement& scan);
-    // Makes the row at the index current; past the last row, the end of the table.
+    // Damage found in the file as it still stands under the path.
+    [[nodiscard]] Status knownDamage() const;
+    // Keeps a damaged file's fault; any other passes as it is.
+    Status noted(const Status& status) const;
+    void dropConnection();
     [[nodiscard]] Status moveTo(std::size_t row);
-    std::size_t rowCount() const { return m_rowids.size(); }
-    const Cell& cell(std::size_t row, int column) const {
-        return m_cells[row * std::size_t(m_columns.size()) + std::size_t(column)];
-    }
-    // The values of the statement's columns from 1 on.
-    void readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells);
-    // Reads the written row back into the rowset at its rowid's place and makes it current; a
-    // row that cannot be read back leaves no current row, the next move going on after it.
-    void reloadRow(sqlite3_int64 rowid);
-    void eraseRow(std::size_t row);
+    [[nodiscard]] Status fetchCurrentRow() const;
     [[nodiscard]] Status startBuffer(Pending mode);
     [[nodiscard]] Status assign(const QString& column, Assignment assignment);
-    [[nodiscard]] Status writeInTransaction(sqlite::Statement& statement);
+    [[nodiscard]] Status run(Write write);
+    [[nodiscard]] Status writeLocked(const Write& write, sqlite3_int64& rowid);
+    [[nodiscard]] Status checkWrite(const Write& write) const;
+    [[nodiscard]] Status storedName(sqlite3_int64 rowid, std::optional<QString>& name);
     int columnIndex(const QString& column) const;
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
 
     int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
+    BusyHandler m_busyHandler;
     QString m_databaseName;
     QString m_recordSource;
     sqlite::Connection m_db;
-    QString m_openTable; // the record source as last refreshed
-    QStringList m_columns;
-    // The rowset in rowid order: each row's rowid, and its values one row after the other;
-    // a deleted or rewritten row's texts stay behind until the next Refresh.
-    std::vector<sqlite3_int64> m_rowids;
-    std::vector<Cell> m_cells;
-    std::vector<QString> m_texts;
-    // The fault that ended the reading of the table early, reported by the move that reaches it.
-    Status m_readFault = Status::success();
+    QString m_openPath;  // the database name as last read
+    QString m_openTable; // the record source as last read
+    TableRows m_rows;
+    bool m_rowsValid = false;
+    // The file as the rows were read from it, or as the control's own last write left it.
+    FileStamp m_stamp;
+    sqlite3_int64 m_dataVersion = 0;
     std::optional<std::size_t> m_current;
     // The row the next MoveNext makes current; kept when the current row is deleted.
     std::optional<std::size_t> m_next;
+    // The values of the row last read whole, by rowid.
+    mutable std::optional<sqlite3_int64> m_fetchedRowid;
+    mutable std::vector<FieldValue> m_fetched;
+    // The fault of a damaged file and the file it was found in.
+    mutable Status m_damage = Status::success();
+    mutable QString m_damagePath;
+    mutable FileStamp m_damageStamp;
     Pending m_pending = Pending::None;
     std::vector<Assignment> m_buffer;
     QString m_bufferError;
+    sqlite3_int64 m_editRowid = 0;
+    std::optional<QString> m_editName;
 };
 
 DataControl::DataControl() : m_impl(std::make_unique<Impl>()) {}
@@ -110,6 +166,10 @@ void DataControl::setRecordSource(const QString& table) {
 
 void DataControl::setBusyTimeout(int milliseconds) {
     m_impl->setBusyTimeout(milliseconds);
+}
+
+void DataControl::setBusyHandler(BusyHandler handler) {
+    m_impl->setBusyHandler(std::move(handler));
 }
 
 Status DataControl::Refresh() {
@@ -176,80 +236,159 @@ Status DataControl::Delete() {
     return m_impl->remove();
 }
 
-void DataControl::Impl::close() {
-    clearBuffer();
+void DataControl::Impl::setBusyHandler(BusyHandler handler) {
+    m_busyHandler = std::move(handler);
+    applyBusyHandling();
+}
+
+void DataControl::Impl::applyBusyHandling() {
+    if (!m_db) {
+        return;
+    }
+    if (m_busyHandler) {
+        sqlite3_busy_handler(m_db.get(), &Impl::onBusy, this);
+    } else {
+        sqlite3_busy_timeout(m_db.get(), m_busyTimeoutMs);
+    }
+}
+
+int DataControl::Impl::onBusy(void* impl, int count) {
+    return static_cast<Impl*>(impl)->m_busyHandler(count) ? 1 : 0;
+}
+
+void DataControl::Impl::dropConnection() {
     m_current.reset();
     m_next.reset();
-    m_rowids.clear();
-    m_cells.clear();
-    m_texts.clear();
-    m_readFault = Status::success();
-    m_columns.clear();
+    m_rows.clear();
+    m_rowsValid = false;
+    m_fetchedRowid.reset();
+    m_fetched.clear();
     m_db.reset();
 }
 
+void DataControl::Impl::close() {
+    clearBuffer();
+    dropConnection();
+}
+
 Status DataControl::Impl::refresh() {
-    close();
-    m_openTable = m_recordSource;
+    clearBuffer();
+    m_current.reset();
+    m_next.reset();
     if (m_databaseName.isEmpty()) {
+        dropConnection();
         return Status::failure(QStringLiteral("No database name is set."));
     }
-    sqlite::Connection db;
-    if (Status opened = sqlite::openExisting(m_databaseName, m_busyTimeoutMs, db); !opened.ok()) {
-        return opened;
+    if (Status damage = knownDamage(); !damage.ok()) {
+        dropConnection();
+        return damage;
     }
-    // One statement reads the whole table; it is done before Refresh returns, so no read lock
-    // is held while the rows are shown.
-    sqlite::Statement scan(
-        db.get(), QStringLiteral("SELECT _rowid_, * FROM %1 ORDER BY _rowid_").arg(quotedTable()));
-    if (scan.columnCount() == 0) {
-        return Status::failure(QStringLiteral("Cannot read table \"%1\" of \"%2\": %3")
-                                   .arg(m_openTable, m_databaseName, scan.failure().errorText()));
+    if (rowsUsable() && m_openPath == m_databaseName && m_openTable == m_recordSource) {
+        bool changed = true;
+        if (fileChanged(changed).ok() && !changed) {
+            return moveTo(0);
+        }
     }
-    for (int column = 1; column < scan.columnCount(); ++column) {
-        m_columns.append(scan.columnName(column));
+    if (Status read = reread(); !read.ok()) {
+        dropConnection();
+        return read;
     }
-    m_db = std::move(db);
-    m_readFault = readTable(scan);
     return moveTo(0);
 }
 
-Status DataControl::Impl::readTable(sqlite::Statement& scan) {
-    for (;;) {
-        switch (scan.step()) {
-        case sqlite::Statement::Step::Done:
-            return Status::success();
-        case sqlite::Statement::Step::Error:
-            return scan.failure();
-        case sqlite::Statement::Step::Row:
-            break;
-        }
-        m_rowids.push_back(sqlite3_column_int64(scan.handle(), 0));
-        readCells(scan.handle(), m_cells);
+Status DataControl::Impl::reread() {
+    dropConnection();
+    m_openPath = m_databaseName;
+    m_openTable = m_recordSource;
+    sqlite::Connection db;
+    if (Status opened = sqlite::openExisting(m_openPath, m_busyTimeoutMs, db); !opened.ok()) {
+        return opened;
     }
+    m_db = std::move(db);
+    applyBusyHandling();
+    // One read transaction: the check vouches for the very rows read, and no lock is held
+    // once they are.
+    if (Status begun = sqlite::execute(m_db.get(), QStringLiteral("BEGIN")); !begun.ok()) {
+        return noted(begun);
+    }
+    Status read = readRows();
+    if (read.ok()) {
+        read = sqlite::execute(m_db.get(), QStringLiteral("COMMIT"));
+    }
+    if (!read.ok() && !sqlite3_get_autocommit(m_db.get())) {
+        static_cast<void>(sqlite::execute(m_db.get(), QStringLiteral("ROLLBACK")));
+    }
+    return read;
 }
 
-void DataControl::Impl::readCells(sqlite3_stmt* stmt, std::vector<Cell>& cells) {
-    for (int column = 1; column <= m_columns.size(); ++column) {
-        Cell value;
-        switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_NULL:
-            break;
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            value.kind = FieldValue::Kind::Number;
-            value.number = sqlite3_column_double(stmt, column);
-            break;
-        default: {
-            value.kind = FieldValue::Kind::Text;
-            value.text = std::uint32_t(m_texts.size());
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            m_texts.push_back(QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column)));
-            break;
-        }
-        }
-        cells.push_back(value);
+Status DataControl::Impl::readRows() {
+    m_current.reset();
+    m_next.reset();
+    m_rowsValid = false;
+    m_fetchedRowid.reset();
+    sqlite3* db = m_db.get();
+    if (Status whole = sqlite::checkDatabaseFile(db, m_openPath); !whole.ok()) {
+        m_rows.clear();
+        return noted(whole);
     }
+    if (Status read = m_rows.read(db, m_openTable); !read.ok()) {
+        return noted(read);
+    }
+    if (Status version = readDataVersion(m_dataVersion); !version.ok()) {
+        m_rows.clear();
+        return noted(version);
+    }
+    m_stamp = stampOf(m_openPath);
+    m_rowsValid = true;
+    return Status::success();
+}
+
+Status DataControl::Impl::fileChanged(bool& changed) {
+    changed = true;
+    if (stampOf(m_openPath) != m_stamp) {
+        return Status::success();
+    }
+    sqlite3_int64 version = 0;
+    if (Status read = readDataVersion(version); !read.ok()) {
+        return read;
+    }
+    changed = version != m_dataVersion;
+    return Status::success();
+}
+
+// Changes only when another connection commits; the control's own writes leave it.
+Status DataControl::Impl::readDataVersion(sqlite3_int64& version) {
+    sqlite::Statement query(m_db.get(), QStringLiteral("PRAGMA data_version"));
+    if (query.step() != sqlite::Statement::Step::Row) {
+        return query.failure();
+    }
+    version = sqlite3_column_int64(query.handle(), 0);
+    return Status::success();
+}
+
+Status DataControl::Impl::knownDamage() const {
+    if (!m_damage.ok() && m_damagePath == m_databaseName &&
+        stampOf(m_databaseName) == m_damageStamp) {
+        return m_damage;
+    }
+    return Status::success();
+}
+
+Status DataControl::Impl::noted(const Status& status) const {
+    if (status.is(FailureKind::Damaged)) {
+        m_damage = status;
+        m_damagePath = m_openPath;
+        m_damageStamp = stampOf(m_openPath);
+    }
+    return status;
+}
+
+Status DataControl::Impl::requireOpen() const {
+    if (!rowsUsable()) {
+        return Status::failure(
+            QStringLiteral("The database \"%1\" is not open.").arg(m_databaseName));
+    }
+    return Status::success();
 }
 
 Status DataControl::Impl::moveFirst() {
@@ -273,26 +412,33 @@ Status DataControl::Impl::moveNext() {
 Status DataControl::Impl::moveTo(std::size_t row) {
     m_current.reset();
     m_next.reset();
-    if (row < rowCount()) {
+    if (row < m_rows.size()) {
         m_current = row;
         m_next = row + 1;
-        return Status::success();
     }
-    return m_readFault;
+    return Status::success();
 }
 
 Status DataControl::Impl::field(int index, FieldValue& value) const {
     if (!m_current) {
         return Status::failure(kNoCurrentRecord);
     }
-    if (index < 0 || index >= m_columns.size()) {
+    if (index < 0 || index >= m_rows.columns().size()) {
         return Status::failure(
             QStringLiteral("Table \"%1\" has no column %2.").arg(m_openTable).arg(index));
     }
-    const Cell& stored = cell(*m_current, index);
-    value.kind = stored.kind;
-    value.number = stored.kind == FieldValue::Kind::Number ? stored.number : 0.0;
-    value.text = stored.kind == FieldValue::Kind::Text ? m_texts[stored.text] : QString();
+    if (index == 0) {
+        value = FieldValue{};
+        if (m_rows.isNamed(*m_current)) {
+            value.kind = FieldValue::Kind::Text;
+            value.text = m_rows.name(*m_current);
+        }
+        return Status::success();
+    }
+    if (Status fetched = fetchCurrentRow(); !fetched.ok()) {
+        return fetched;
+    }
+    value = m_fetched[std::size_t(index)];
     return Status::success();
 }
 
@@ -305,24 +451,48 @@ Status DataControl::Impl::field(const QString& column, FieldValue& value) const 
     return field(index, value);
 }
 
+Status DataControl::Impl::fetchCurrentRow() const {
+    const sqlite3_int64 rowid = m_rows.rowid(*m_current);
+    if (m_fetchedRowid == rowid) {
+        return Status::success();
+    }
+    if (Status damage = knownDamage(); !damage.ok()) {
+        return damage;
+    }
+    sqlite::Statement query(
+        m_db.get(), QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
+    query.bind(1, rowid);
+    switch (query.step()) {
+    case sqlite::Statement::Step::Error:
+        return noted(query.failure());
+    case sqlite::Statement::Step::Done:
+        return Status::failure(
+            QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
+            FailureKind::RecordGone);
+    case sqlite::Statement::Step::Row:
+        break;
+    }
+    if (query.columnCount() != m_rows.columns().size()) {
+        return Status::failure(
+            QStringLiteral("The columns of table \"%1\" changed since it was read.")
+                .arg(m_openTable));
+    }
+    m_fetched.clear();
+    for (int column = 0; column < query.columnCount(); ++column) {
+        m_fetched.push_back(valueOf(query.handle(), column));
+    }
+    m_fetchedRowid = rowid;
+    return Status::success();
+}
+
 Status DataControl::Impl::findName(const QString& name, NameMatch match, bool& found) {
     found = false;
     if (Status refreshed = refresh(); !refreshed.ok()) {
         return refreshed;
     }
-    const QString wanted = match == NameMatch::Exact ? name : foldedName(name);
-    for (std::size_t row = 0; row < rowCount(); ++row) {
-        const Cell& stored = cell(row, 0);
-        if (stored.kind != FieldValue::Kind::Text) {
-            continue;
-        }
-        const QString& text = m_texts[stored.text];
-        if (match == NameMatch::Exact ? text == wanted : hasFoldedName(text, wanted)) {
-            found = true;
-            return moveTo(row);
-        }
-    }
-    return moveTo(rowCount());
+    const std::optional<std::size_t> row = m_rows.find(name, match);
+    found = row.has_value();
+    return moveTo(row.value_or(m_rows.size()));
 }
 
 Status DataControl::Impl::addNew() {
@@ -334,7 +504,12 @@ Status DataControl::Impl::edit() {
         clearBuffer();
         return Status::failure(kNoCurrentRecord);
     }
-    return startBuffer(Pending::Edit);
+    if (Status started = startBuffer(Pending::Edit); !started.ok()) {
+        return started;
+    }
+    m_editRowid = m_rows.rowid(*m_current);
+    m_editName = m_rows.isNamed(*m_current) ? std::optional(m_rows.name(*m_current)) : std::nullopt;
+    return Status::success();
 }
 
 Status DataControl::Impl::setField(const QString& column, const QString& text) {
@@ -358,21 +533,29 @@ Status DataControl::Impl::update() {
         clearBuffer();
         return Status::failure(error);
     }
+    Write write;
+    write.mode = m_pending;
+    write.rowid = m_editRowid;
+    write.heldName = m_editName;
+    write.values = m_buffer;
     QStringList columns;
     for (const Assignment& assignment : m_buffer) {
-        columns.append(sqlite::quoteIdentifier(m_columns[assignment.column]));
+        columns.append(sqlite::quoteIdentifier(m_rows.columns()[assignment.column]));
+        if (assignment.column == 0) {
+            write.setsName = true;
+            write.newName = assignment.text ? *assignment.text : doubleText(assignment.number);
+        }
     }
-    const Pending mode = m_pending;
-    QString sql;
-    if (mode == Pending::Add) {
+    if (write.mode == Pending::Add) {
         QStringList placeholders;
-        for (size_t i = 1; i <= m_buffer.size(); ++i) {
+        for (std::size_t i = 1; i <= m_buffer.size(); ++i) {
             placeholders.append(QStringLiteral("?%1").arg(i));
         }
-        sql = m_buffer.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
-                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(quotedTable(), columns.join(QLatin1String(", ")),
-                                          placeholders.join(QLatin1String(", ")));
+        write.sql = m_buffer.empty()
+                        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(quotedTable(), columns.join(QLatin1String(", ")),
+                                   placeholders.join(QLatin1String(", ")));
     } else {
         QStringList sets;
         for (int i = 0; i < columns.size(); ++i) {
@@ -381,28 +564,12 @@ Status DataControl::Impl::update() {
         // An edit that sets nothing still proves that the row is there.
         const QString setList =
             sets.isEmpty() ? QStringLiteral("_rowid_ = _rowid_") : sets.join(QLatin1String(", "));
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?%3")
-                  .arg(quotedTable(), setList)
-                  .arg(m_buffer.size() + 1);
-    }
-    sqlite::Statement statement(m_db.get(), sql);
-    int index = 1;
-    for (const Assignment& assignment : m_buffer) {
-        if (assignment.text) {
-            statement.bind(index++, *assignment.text);
-        } else {
-            statement.bind(index++, assignment.number);
-        }
-    }
-    if (mode == Pending::Edit) {
-        statement.bind(index, m_rowids[*m_current]);
+        write.sql = QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?%3")
+                        .arg(quotedTable(), setList)
+                        .arg(m_buffer.size() + 1);
     }
     clearBuffer();
-    if (Status written = writeInTransaction(statement); !written.ok()) {
-        return written;
-    }
-    reloadRow(mode == Pending::Add ? sqlite3_last_insert_rowid(m_db.get()) : m_rowids[*m_current]);
-    return Status::success();
+    return run(std::move(write));
 }
 
 Status DataControl::Impl::remove() {
@@ -410,60 +577,154 @@ Status DataControl::Impl::remove() {
     if (!m_current) {
         return Status::failure(kNoCurrentRecord);
     }
-    sqlite::Statement statement(
-        m_db.get(), QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
-    statement.bind(1, m_rowids[*m_current]);
-    if (Status written = writeInTransaction(statement); !written.ok()) {
-        return written;
+    Write write;
+    write.mode = Pending::Delete;
+    write.rowid = m_rows.rowid(*m_current);
+    if (m_rows.isNamed(*m_current)) {
+        write.heldName = m_rows.name(*m_current);
     }
-    const std::size_t row = *m_current;
-    eraseRow(row);
-    m_current.reset();
-    m_next = row;
+    write.sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable());
+    return run(std::move(write));
+}
+
+Status DataControl::Impl::run(Write write) {
+    if (Status damage = knownDamage(); !damage.ok()) {
+        return damage;
+    }
+    if (Status open = requireOpen(); !open.ok()) {
+        return open;
+    }
+    // Another file put under the path is read first, so that the write's checks see the file
+    // it writes.
+    const FileStamp now = stampOf(m_openPath);
+    if (now.device != m_stamp.device || now.inode != m_stamp.inode) {
+        if (Status read = reread(); !read.ok()) {
+            dropConnection();
+            return read;
+        }
+    }
+    const bool hadCurrent = m_current.has_value();
+    const sqlite3_int64 current = hadCurrent ? m_rows.rowid(*m_current) : 0;
+    sqlite3* db = m_db.get();
+    // IMMEDIATE takes the write lock up front, waiting out another copy as the busy handling
+    // says; from here to COMMIT no other connection changes the file.
+    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
+        return noted(begun);
+    }
+    sqlite3_int64 rowid = write.rowid;
+    Status result = writeLocked(write, rowid);
+    std::optional<QString> name;
+    if (result.ok() && write.mode != Pending::Delete) {
+        result = storedName(rowid, name);
+    }
+    if (result.ok()) {
+        result = noted(sqlite::execute(db, QStringLiteral("COMMIT")));
+    }
+    if (!result.ok()) {
+        if (!sqlite3_get_autocommit(db)) {
+            // The write's own fault is the one to report. A rollback fails only where the disk
+            // or memory gives out; the transaction then ends when the connection closes.
+            static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
+        }
+        // The row that was current stays so where the table still holds it.
+        const std::size_t place = m_rows.placeOf(current);
+        static_cast<void>(moveTo(hadCurrent && m_rows.has(place, current) ? place : m_rows.size()));
+        return result;
+    }
+    m_stamp = stampOf(m_openPath);
+    m_fetchedRowid.reset();
+    if (write.mode == Pending::Delete) {
+        const std::size_t place = m_rows.placeOf(rowid);
+        m_rows.erase(place);
+        m_current.reset();
+        m_next = place;
+    } else {
+        m_rows.store(rowid, name);
+        static_cast<void>(moveTo(m_rows.placeOf(rowid)));
+    }
     return Status::success();
 }
 
-Status DataControl::Impl::requireOpen() const {
-    if (!m_db) {
+Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) {
+    bool changed = true;
+    if (Status checked = fileChanged(changed); !checked.ok()) {
+        return noted(checked);
+    }
+    if (changed) {
+        if (Status read = readRows(); !read.ok()) {
+            return read;
+        }
+    }
+    if (Status allowed = checkWrite(write); !allowed.ok()) {
+        return allowed;
+    }
+    sqlite3* db = m_db.get();
+    sqlite::Statement statement(db, write.sql);
+    int index = 1;
+    for (const Assignment& assignment : write.values) {
+        if (assignment.text) {
+            statement.bind(index++, *assignment.text);
+        } else {
+            statement.bind(index++, assignment.number);
+        }
+    }
+    if (write.mode != Pending::Add) {
+        statement.bind(index, write.rowid);
+    }
+    if (statement.step() == sqlite::Statement::Step::Error) {
+        return noted(statement.failure());
+    }
+    if (sqlite3_changes(db) == 0) {
+        // The row is there: a rule of the table itself set the write aside.
         return Status::failure(
-            QStringLiteral("The database \"%1\" is not open.").arg(m_databaseName));
+            QStringLiteral("Table \"%1\" took the write without storing it.").arg(m_openTable),
+            FailureKind::NothingChanged);
+    }
+    if (write.mode == Pending::Add) {
+        rowid = sqlite3_last_insert_rowid(db);
     }
     return Status::success();
 }
 
-void DataControl::Impl::reloadRow(sqlite3_int64 rowid) {
-    // The row leaves its old place in the rowset: an edited row is read again, and an added
-    // one may take the rowid of a row another copy deleted.
-    auto place = std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid);
-    const std::size_t row = std::size_t(place - m_rowids.begin());
-    if (place != m_rowids.end() && *place == rowid) {
-        eraseRow(row);
+Status DataControl::Impl::checkWrite(const Write& write) const {
+    std::optional<std::size_t> place;
+    if (write.mode != Pending::Add) {
+        const std::size_t row = m_rows.placeOf(write.rowid);
+        const bool holdsItsName =
+            m_rows.has(row, write.rowid) &&
+            (write.heldName ? m_rows.isNamed(row) &&
+                                  hasFoldedName(m_rows.name(row), foldedName(*write.heldName))
+                            : !m_rows.isNamed(row));
+        if (!holdsItsName) {
+            return Status::failure(
+                QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
+                FailureKind::RecordGone);
+        }
+        place = row;
     }
-    m_current.reset();
-    m_next = row;
-    sqlite::Statement statement(
-        m_db.get(),
-        QStringLiteral("SELECT _rowid_, * FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
-    statement.bind(1, rowid);
-    // The write is stored; a row that cannot be read back just leaves no current row.
-    if (statement.step() != sqlite::Statement::Step::Row ||
-        statement.columnCount() != m_columns.size() + 1) {
-        return;
+    if (write.setsName && write.newName) {
+        const bool keepsItsName = write.mode == Pending::Edit && write.heldName &&
+                                  foldedName(*write.heldName) == foldedName(*write.newName);
+        if (!keepsItsName && m_rows.holdsName(*write.newName, place)) {
+            return Status::failure(
+                QStringLiteral("Another record of table \"%1\" already holds the name \"%2\".")
+                    .arg(m_openTable, *write.newName),
+                FailureKind::NameInUse);
+        }
     }
-    std::vector<Cell> cells;
-    readCells(statement.handle(), cells);
-    m_rowids.insert(m_rowids.begin() + std::ptrdiff_t(row), rowid);
-    m_cells.insert(m_cells.begin() + std::ptrdiff_t(row * std::size_t(m_columns.size())),
-                   cells.begin(), cells.end());
-    m_current = row;
-    m_next = row + 1;
+    return Status::success();
 }
 
-void DataControl::Impl::eraseRow(std::size_t row) {
-    const auto columns = std::ptrdiff_t(m_columns.size());
-    m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
-    const auto first = m_cells.begin() + std::ptrdiff_t(row) * columns;
-    m_cells.erase(first, first + columns);
+Status DataControl::Impl::storedName(sqlite3_int64 rowid, std::optional<QString>& name) {
+    sqlite::Statement query(m_db.get(),
+                            QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?1")
+                                .arg(sqlite::quoteIdentifier(m_rows.columns()[0]), quotedTable()));
+    query.bind(1, rowid);
+    if (query.step() != sqlite::Statement::Step::Row) {
+        return noted(query.failure());
+    }
+    name = nameOfColumn(query.handle(), 0);
+    return Status::success();
 }
 
 Status DataControl::Impl::startBuffer(Pending mode) {
@@ -499,34 +760,10 @@ Status DataControl::Impl::assign(const QString& column, Assignment assignment) {
     return Status::success();
 }
 
-Status DataControl::Impl::writeInTransaction(sqlite::Statement& statement) {
-    sqlite3* db = m_db.get();
-    // IMMEDIATE takes the write lock up front, waiting out another copy within the busy timeout.
-    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
-        return begun;
-    }
-    Status result = Status::success();
-    if (statement.step() == sqlite::Statement::Step::Error) {
-        result = statement.failure();
-    } else if (sqlite3_changes(db) != 1) {
-        result = Status::failure(
-            QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable));
-    } else {
-        result = sqlite::execute(db, QStringLiteral("COMMIT"));
-    }
-    if (!result.ok() && !sqlite3_get_autocommit(db)) {
-        // The write's own fault is the one to report. A rollback fails only where the disk or
-        // memory gives out; the transaction then ends at the latest when the next Refresh
-        // closes the connection.
-        static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
-    }
-    return result;
-}
-
 int DataControl::Impl::columnIndex(const QString& column) const {
-    // Column names are matched as SQLite matches them, without regard to ASCII case.
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) {
+    const QStringList& columns = m_rows.columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (sameColumnName(columns[i], column)) {
             return i;
         }
     }
@@ -537,6 +774,7 @@ void DataControl::Impl::clearBuffer() {
     m_pending = Pending::None;
     m_buffer.clear();
     m_bufferError.clear();
+    m_editName.reset();
 }
 
 } // namespace qb

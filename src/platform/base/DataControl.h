@@ -1,9 +1,11 @@
 #pragma once
 
+#include "NameCompare.h"
 #include "Status.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace qb {
@@ -18,16 +20,26 @@ struct FieldValue {
     bool isNull() const { return kind == Kind::Null; }
 };
 
-enum class NameMatch { Exact, IgnoreCase };
-
-// A data control bound to one table of an SQLite database. Refresh reads the whole table in
-// rowid order with one statement; the moves then walk that rowset, one current row at a time,
-// and the control's own writes keep it up to date. Rows are written one at a time, each write
-// one transaction by rowid. Another copy's changes show from the next Refresh on. The database
+// A data control bound to one table of an SQLite database whose first column names its rows.
+//
+// Refresh makes the table's rows current as the file holds them, first row current. The rows
+// are read afresh, and the file checked for damage, on the first Refresh and whenever the file
+// changed since the last read (another program wrote it or put another file in its place);
+// otherwise the rows already read stay, so that a Refresh of an unchanged file costs nothing.
+// Of each row the name is kept; its other values are read when asked for. A read meets the
+// whole table or fails: a damaged file gives no rows, and takes no write, until it changes.
+//
+// Rows are written one at a time, each write one transaction whose checks see the table as it
+// stands then: a change or deletion writes its row only while the row still holds the name it
+// held when read, and no write stores a name that another row already holds (names compared
+// with letter case ignored). The control's own writes keep its rows up to date. The database
 // stays behind this interface: windows that hold a data control never see SQLite.
 class DataControl {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
+    // Called while the control waits for another connection's lock, with the number of calls
+    // before; returns whether to wait on. Without one the control waits the busy timeout.
+    using BusyHandler = std::function<bool(int)>;
 
     DataControl();
     ~DataControl();
@@ -36,32 +48,36 @@ public:
 
     void setDatabaseName(const QString& path);
     void setRecordSource(const QString& table);
-    // How long a write waits for another connection's lock, from the next Refresh on.
+    // How long the control waits for another connection's lock, from the next Refresh on.
     void setBusyTimeout(int milliseconds);
+    void setBusyHandler(BusyHandler handler);
 
-    // Opens the database and reads the table afresh, first row current. Drops a pending
-    // AddNew/Edit. A row that cannot be read ends the rowset there; the move that reaches it
-    // reports the fault.
+    // Drops a pending AddNew/Edit. A damaged file fails as Damaged, with the fault found; a
+    // table that cannot be read fails and leaves no rows.
     [[nodiscard]] Status Refresh();
     // Lets go of the database and the rows held: no row is current until the next Refresh.
+    // Damage found stays known.
     void close();
     [[nodiscard]] Status MoveFirst();
     // Moves past the last row into the end-of-table state.
     [[nodiscard]] Status MoveNext();
     // True when there is no current row: past the last row, an empty or unopened table.
     bool isEOF() const;
-    // The table's columns in their order, as the last successful Refresh found them.
+    // The table's columns in their order, as the last successful read found them.
     const QStringList& columnNames() const;
     // Whether the table has the column, its name matched as SQLite matches it (ASCII case
     // ignored).
     bool hasColumn(const QString& column) const;
 
+    // The first column reads as the row's name: its text (a number as its text), or Null.
+    // Another column's values are read from the file the first time one of the row's is asked
+    // for; a row deleted since the last read fails as RecordGone.
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
 
-    // Refresh, then the first row whose first column equals the name becomes current; one scan
-    // of the table, letter case folded here, not by the database. Not found leaves the
-    // end-of-table state; a row without a text name matches nothing.
+    // Refresh, then the first row whose name equals `name` becomes current; letter case folded
+    // here, not by the database. Not found leaves the end-of-table state; a row without a name
+    // matches nothing.
     [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
 
     // AddNew or Edit starts a row buffer, setField fills it, Update stores it. A setField that
@@ -70,9 +86,13 @@ public:
     [[nodiscard]] Status Edit();
     [[nodiscard]] Status setField(const QString& column, const QString& text);
     [[nodiscard]] Status setField(const QString& column, double number);
-    // After an addition the new row is current; after a change the changed row, read back.
+    // After an addition the new row is current; after a change the changed row. Fails as
+    // RecordGone when the edited row no longer holds its name, as NameInUse when another row
+    // holds the name to store, as NothingChanged when the table took the write and stored
+    // nothing; nothing is stored then.
     [[nodiscard]] Status Update();
-    // Deletes the current row; afterwards there is no current row, and MoveNext goes on after it.
+    // Deletes the current row, with the check of a change; afterwards there is no current row,
+    // and MoveNext goes on after it.
     [[nodiscard]] Status Delete();
 
 private:

@@ -4,6 +4,8 @@
 
 namespace qb {
 
+enum class NameMatch { Exact, IgnoreCase };
+
 // With letter case ignored, names are equal when their folded forms are: their Unicode
 // lower-case forms; nothing is trimmed.
 QString foldedName(const QString& name);

@@ -29,6 +29,12 @@ QString errorMessage(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+FailureKind failureKindOf(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? FailureKind::Damaged
+                                                                 : FailureKind::General;
+}
+
 Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
     keepError(sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr));
@@ -73,8 +79,20 @@ Statement::Step Statement::step() {
     return Step::Error;
 }
 
+void Statement::reset() {
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_errorCode = SQLITE_OK;
+        m_error.clear();
+    }
+}
+
 Status Statement::failure() const {
-    return Status::failure(m_error.isEmpty() ? QStringLiteral("Unknown database error") : m_error);
+    if (m_error.isEmpty()) {
+        return Status::failure(QStringLiteral("Unknown database error"));
+    }
+    return Status::failure(m_error, failureKindOf(m_errorCode));
 }
 
 int Statement::columnCount() const {
@@ -87,6 +105,7 @@ QString Statement::columnName(int column) const {
 
 void Statement::keepError(int rc) {
     if (rc != SQLITE_OK && m_error.isEmpty()) {
+        m_errorCode = rc;
         m_error = errorMessage(m_db);
     }
 }

@@ -23,6 +23,9 @@ QString quoteIdentifier(const QString& name);
 // The text of the last error on the connection.
 QString errorMessage(sqlite3* db);
 
+// Damaged for the result codes of a damaged file, else General.
+FailureKind failureKindOf(int resultCode);
+
 // One prepared statement. Binding errors are kept and reported by the next step().
 class Statement {
 public:
@@ -37,6 +40,8 @@ public:
 
     enum class Step { Row, Done, Error };
     Step step();
+    // Ready to run again, bindings cleared; a statement that could not be prepared stays failed.
+    void reset();
     // The failure of preparing, binding or stepping, with the statement's context.
     Status failure() const;
 
@@ -49,6 +54,7 @@ private:
 
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    int m_errorCode = SQLITE_OK;
     QString m_error;
 };
 

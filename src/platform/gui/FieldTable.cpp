@@ -69,6 +69,10 @@ std::optional<double> storedNumber(const DataControl& data, const QString& colum
     if (!data.field(column, value).ok()) {
         return std::nullopt;
     }
+    return storedNumber(value);
+}
+
+std::optional<double> storedNumber(const FieldValue& value) {
     double number = value.number;
     if (value.kind == FieldValue::Kind::Text) {
         const NumberReading reading = readNumber(value.text);
@@ -85,19 +89,26 @@ std::optional<double> storedNumber(const DataControl& data, const QString& colum
     return number;
 }
 
-QStringList showRow(const DataControl& data, const FieldTable& fields) {
-    QStringList unusable;
+Status showRow(const DataControl& data, const FieldTable& fields, QStringList& unusable) {
+    unusable.clear();
     if (data.isEOF()) {
-        return unusable;
+        return Status::success();
     }
+    std::vector<std::optional<double>> numbers;
     for (const FieldColumn& field : fields) {
-        const std::optional<double> number = storedNumber(data, field.column);
-        field.box.setText(number ? doubleText(*number) : QString());
-        if (!number) {
-            unusable.append(field.column);
+        FieldValue value;
+        if (Status read = data.field(field.column, value); !read.ok()) {
+            return read;
+        }
+        numbers.push_back(storedNumber(value));
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i].box.setText(numbers[i] ? doubleText(*numbers[i]) : QString());
+        if (!numbers[i]) {
+            unusable.append(fields[i].column);
         }
     }
-    return unusable;
+    return Status::success();
 }
 
 void copyFields(const FieldTable& from, const FieldTable& to) {
@@ -125,7 +136,11 @@ Status sameValues(const DataControl& data, const FieldTable& fields, bool& same)
         return Status::failure(QStringLiteral("No current record."));
     }
     for (const FieldColumn& field : fields) {
-        const std::optional<double> stored = storedNumber(data, field.column);
+        FieldValue value;
+        if (Status read = data.field(field.column, value); !read.ok()) {
+            return read;
+        }
+        const std::optional<double> stored = storedNumber(value);
         const QString typed = field.box.text();
         if (stored ? leadingNumber(typed) != *stored : !typed.isEmpty()) {
             same = false;

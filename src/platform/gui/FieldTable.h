@@ -65,14 +65,17 @@ using FieldTable = std::vector<FieldColumn>;
 // A row without a value in the column fails.
 [[nodiscard]] Status valueText(const DataControl& data, const QString& column, QString& text);
 
-// The number the current row holds in the column: a number, or a text that reads wholly as a
-// finite one. None for an empty value, any other text, no current row or no such column.
+// The number a stored value holds: a number, or a text that reads wholly as a finite one. None
+// for an empty value or any other text.
+std::optional<double> storedNumber(const FieldValue& value);
+// The same of the current row's value in the column; none too where it cannot be read.
 std::optional<double> storedNumber(const DataControl& data, const QString& column);
 
 // The current row's values into the boxes as the texts of their stored numbers; a box whose
-// column has no usable number is emptied. Returns those columns, in the order of `fields`. Without
-// a current row no box changes.
-QStringList showRow(const DataControl& data, const FieldTable& fields);
+// column has no usable number is emptied and its column listed in `unusable`, in the order of
+// `fields`. Without a current row no box changes; nor when the row cannot be read, which fails.
+[[nodiscard]] Status showRow(const DataControl& data, const FieldTable& fields,
+                             QStringList& unusable);
 
 // Each box of `to` takes the text of the box of `from` that holds the same column, unchanged.
 void copyFields(const FieldTable& from, const FieldTable& to);
@@ -84,7 +87,7 @@ void copyFields(const FieldTable& from, const FieldTable& to);
 
 // Whether every box, read as a number (a text not beginning with one reads as 0), equals the
 // current row's value exactly, in table order. A stored value without a usable number equals
-// only an empty box, which is how the dialogs show it.
+// only an empty box, which is how the dialogs show it. A row that cannot be read fails.
 [[nodiscard]] Status sameValues(const DataControl& data, const FieldTable& fields, bool& same);
 
 enum class RowWrite {

@@ -67,6 +67,13 @@ QList<ButtonAnswer> buttonsFor(int style) {
     }
 }
 
+// The window a box belongs to, which it opens centred over: the modal window on top, which the
+// window manager may not have made the active one yet.
+QWidget* boxOwner() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
 class ScreenSeam : public ModalSeam {
 public:
     void showModal(Form& form) override {
@@ -76,7 +83,7 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override {
         const QList<ButtonAnswer> buttons = buttonsFor(style);
         QMessageBox box(iconFor(style), title, normalizeLineBreaks(prompt), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        boxOwner());
         useProgramIcon(box, style);
         for (const ButtonAnswer& b : buttons) {
             box.addButton(b.button);
@@ -110,8 +117,7 @@ public:
     }
 
     SaveFileAnswer saveFile(const SaveFileRequest& request) override {
-        QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
-                           request.filter);
+        QFileDialog dialog(boxOwner(), request.title, request.folder, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -496,36 +498,301 @@ TEST(DataControl, ItsOwnWritesShowInTheRowsAlreadyRead) {
               QStringList({"Benzene|78.11", "Toluene|1.5", "Pyrene|202.25", "Xylene|106.17"}));
 }
 
-// A damaged page in the middle of the table: the rows before it are read, and the move that
-// reaches it fails as the end of the table would end a scan.
-TEST(DataControl, AnUnreadableRowEndsTheRowsAndTheMoveThatReachesItFails) {
-    TestDatabase db(R"(
-        PRAGMA page_size = 4096;
-        CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
-        WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)
-        INSERT INTO "Chemicals" SELECT printf('Chem%03d %.400c', i, 'x'), i FROM n;
-    )");
-    const QString last = QStringLiteral("Chem199 ") + QString(400, 'x');
-    QFile file(db.path());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_GT(file.size(), 20 * 4096);
-    ASSERT_TRUE(file.seek(11 * 4096)); // the type byte of a leaf page in the middle
-    ASSERT_EQ(file.write("\xff", 1), 1);
-    file.close();
+namespace {
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, qint64 at, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(at));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// 200 rows over many 4096-byte pages.
+const char* const kManyPages = R"(
+    PRAGMA page_size = 4096;
+    CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
+    WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)
+    INSERT INTO "Chemicals" SELECT printf('Chem%03d %.400c', i, 'x'), i FROM n;
+)";
+
+} // namespace
+
+// A file damaged in the middle, not at a page boundary: nothing of it is read, not even the
+// rows before the damage, and nothing is written to it; once a whole file takes its place it
+// is read again.
+TEST(DataControl, ADamagedFileIsReadNotAtAllAndNeverWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> damage;
+    };
+    const Case cases[] = {
+        {"a leaf page's type byte",
+         [](const QString& path) { writeBytes(path, 11 * 4096, "\xff"); }},
+        {"a leaf page of random bytes",
+         [](const QString& path) {
+             QByteArray noise(4096, '\0');
+             quint32 x = 12345;
+             for (char& byte : noise) {
+                 x = x * 1664525u + 1013904223u;
+                 byte = char(x >> 24);
+             }
+             writeBytes(path, 9 * 4096, noise);
+         }},
+        {"cut off in the middle of a page",
+         [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 15 * 4096 + 1904)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(kManyPages);
+        const QString whole = db.folder() + "/whole.db";
+        ASSERT_TRUE(QFile::copy(db.path(), whole));
+        ASSERT_GT(QFileInfo(db.path()).size(), 20 * 4096);
+        c.damage(db.path());
+        const QByteArray damaged = fileBytes(db.path());
+
+        DataControl data;
+        data.setDatabaseName(db.path());
+        data.setRecordSource("Chemicals");
+        const qb::Status read = data.Refresh();
+        EXPECT_TRUE(read.is(qb::FailureKind::Damaged)) << str(read.errorText());
+        EXPECT_TRUE(data.isEOF());
+        EXPECT_TRUE(data.columnNames().isEmpty());
+        bool found = true;
+        EXPECT_TRUE(
+            data.findName("chem000 x", NameMatch::IgnoreCase, found).is(qb::FailureKind::Damaged));
+        EXPECT_FALSE(found);
+        EXPECT_FALSE(data.AddNew().ok());
+        EXPECT_FALSE(data.Update().ok());
+        EXPECT_EQ(fileBytes(db.path()), damaged) << "the damaged file is written";
+
+        ASSERT_TRUE(std::rename(whole.toUtf8().constData(), db.path().toUtf8().constData()) == 0);
+        ASSERT_TRUE(data.Refresh().ok()) << "a whole file in its place is read";
+        EXPECT_EQ(namesFromHere(data).size(), 200);
+    }
+}
+
+namespace {
+
+// Another copy of the program, with a connection of its own.
+class OtherCopy {
+public:
+    explicit OtherCopy(const TestDatabase& db) {
+        EXPECT_EQ(sqlite3_open(db.path().toUtf8().constData(), &m_db), SQLITE_OK);
+    }
+    ~OtherCopy() { sqlite3_close(m_db); }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    void exec(const char* sql) const {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            ADD_FAILURE() << "SQL failed: " << error;
+            sqlite3_free(error);
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+// When the other copy acts, in the control's own steps: after the control read the table,
+// or while the control's write waits for the lock the other copy holds (no sleeping: the
+// control's wait hands over to the other copy, which then commits).
+enum class When { BeforeTheWrite, DuringTheLockWait };
+
+void otherCopyActs(DataControl& data, const OtherCopy& other, When when, const char* sql) {
+    if (when == When::BeforeTheWrite) {
+        other.exec(sql);
+        return;
+    }
+    other.exec("BEGIN IMMEDIATE;");
+    other.exec(sql);
+    data.setBusyHandler([&other](int) {
+        other.exec("COMMIT;");
+        return true;
+    });
+}
+
+// The table as the fixture and the other copy's SQL alone leave it.
+QStringList afterOtherCopy(const char* fixture, const char* sql) {
+    TestDatabase expected(fixture);
+    expected.exec(sql);
+    return expected.dump("Chemicals");
+}
+
+} // namespace
+
+// A change or deletion writes its row only while the row still holds the record it held: the
+// check runs inside the write's own transaction, against the table as the write finds it.
+TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
+    // The last row goes and another record takes its rowid, as SQLite gives the last rowid out
+    // again.
+    const char* replace = "DELETE FROM Chemicals WHERE ChemName = 'Pyrene';"
+                          "INSERT INTO Chemicals VALUES ('Dieldrin', 380.9, 25);";
+    struct Case {
+        const char* what;
+        When when;
+        bool remove; // else a change
+        const char* otherCopy;
+        bool written;
+    };
+    const Case cases[] = {
+        {"change, row replaced", When::BeforeTheWrite, false, replace, false},
+        {"delete, row replaced", When::BeforeTheWrite, true, replace, false},
+        {"change, row replaced in the lock wait", When::DuringTheLockWait, false, replace, false},
+        {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false},
+        {"change, name's letter case changed", When::BeforeTheWrite, false,
+         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true},
+        {"delete, another row changed", When::DuringTheLockWait, true,
+         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(kChemicalsFixture);
+        OtherCopy other(db);
+        DataControl data;
+        openOn(data, db);
+        bool found = false;
+        ASSERT_TRUE(data.findName("pyrene", NameMatch::IgnoreCase, found).ok());
+        ASSERT_TRUE(found);
+        if (!c.remove) {
+            ASSERT_TRUE(data.Edit().ok());
+            ASSERT_TRUE(data.setField("ChemName", "pyrene").ok());
+            ASSERT_TRUE(data.setField("W", 7.0).ok());
+        }
+        otherCopyActs(data, other, c.when, c.otherCopy);
+        const QStringList others = afterOtherCopy(kChemicalsFixture, c.otherCopy);
+        const qb::Status written = c.remove ? data.Delete() : data.Update();
+        if (c.written) {
+            EXPECT_TRUE(written.ok()) << str(written.errorText());
+            EXPECT_EQ(db.dump("Chemicals").size(), others.size() - (c.remove ? 1 : 0));
+            EXPECT_NE(db.dump("Chemicals"), others);
+        } else {
+            EXPECT_TRUE(written.is(qb::FailureKind::RecordGone)) << str(written.errorText());
+            EXPECT_EQ(db.dump("Chemicals").join('\n').toStdString(),
+                      others.join('\n').toStdString())
+                << "the other record is written";
+        }
+    }
+}
+
+// No write stores a name that another row holds, letter case ignored, as the table stands
+// when the write runs; a name stored as a number counts as its text.
+TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
+    struct Case {
+        const char* what;
+        When when;
+        const char* otherCopy; // nothing when empty
+        bool rename;           // Toluene renamed, else a row added
+        QString name;
+        bool written;
+    };
+    const char* addXylene = "INSERT INTO Chemicals VALUES ('xylene', 106.17, 25);";
+    const Case cases[] = {
+        {"added by the other copy first", When::BeforeTheWrite, addXylene, false, "Xylene", false},
+        {"added in the lock wait", When::DuringTheLockWait, addXylene, false, "XYLENE", false},
+        {"renamed to it in the lock wait", When::DuringTheLockWait, addXylene, true, "Xylene",
+         false},
+        {"stored as a number", When::BeforeTheWrite, "INSERT INTO Chemicals VALUES (2378, 1, 25);",
+         false, "2378", false},
+        {"a name of its own", When::BeforeTheWrite, addXylene, false, "Xylenes", true},
+        {"a rename in letter case only", When::BeforeTheWrite, "", true, "TOLUENE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(kChemicalsFixture);
+        OtherCopy other(db);
+        DataControl data;
+        openOn(data, db);
+        if (c.rename) {
+            bool found = false;
+            ASSERT_TRUE(data.findName("Toluene", NameMatch::Exact, found).ok());
+            ASSERT_TRUE(found);
+            ASSERT_TRUE(data.Edit().ok());
+        } else {
+            ASSERT_TRUE(data.AddNew().ok());
+        }
+        ASSERT_TRUE(data.setField("ChemName", c.name).ok());
+        if (*c.otherCopy != '\0') {
+            otherCopyActs(data, other, c.when, c.otherCopy);
+        }
+        const QStringList others = afterOtherCopy(kChemicalsFixture, c.otherCopy);
+        const qb::Status written = data.Update();
+        if (c.written) {
+            EXPECT_TRUE(written.ok()) << str(written.errorText());
+            EXPECT_TRUE(db.dump("Chemicals").join(' ').contains(c.name));
+        } else {
+            EXPECT_TRUE(written.is(qb::FailureKind::NameInUse)) << str(written.errorText());
+            EXPECT_EQ(db.dump("Chemicals").join('\n').toStdString(),
+                      others.join('\n').toStdString());
+        }
+    }
+}
+
+// A write the table's own rules set aside without an error stores nothing and says so.
+TEST(DataControl, AWriteTheTableIgnoresSaysThatNothingChanged) {
+    TestDatabase db(kChemicalsFixture);
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+        db.exec(QStringLiteral("CREATE TRIGGER ignore%1 BEFORE %1 ON Chemicals BEGIN "
+                               "SELECT RAISE(IGNORE); END;")
+                    .arg(event));
+    }
+    const QStringList before = db.dump("Chemicals");
     DataControl data;
     openOn(data, db);
-    int rows = 0;
-    qb::Status moved = qb::Status::success();
-    while (!data.isEOF() && moved.ok()) {
-        ++rows;
-        moved = data.MoveNext();
-    }
-    EXPECT_FALSE(moved.ok());
-    EXPECT_TRUE(data.isEOF());
-    EXPECT_GT(rows, 10);
-    EXPECT_LT(rows, 200);
-    bool found = true;
-    EXPECT_FALSE(data.findName(last, NameMatch::IgnoreCase, found).ok());
-    EXPECT_FALSE(found);
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
+    EXPECT_TRUE(data.Update().is(qb::FailureKind::NothingChanged));
+    ASSERT_TRUE(data.MoveFirst().ok());
+    ASSERT_TRUE(data.Edit().ok());
+    ASSERT_TRUE(data.setField("W", 1.0).ok());
+    EXPECT_TRUE(data.Update().is(qb::FailureKind::NothingChanged));
+    EXPECT_TRUE(data.Delete().is(qb::FailureKind::NothingChanged));
+    EXPECT_EQ(db.dump("Chemicals"), before);
+    EXPECT_EQ(nameOf(data), "Benzene") << "the row stays current";
+}
+
+// A foreign file's name column without a declared type may hold a number: it is listed, found
+// and compared as its text.
+TEST(DataControl, ANameStoredAsANumberIsItsText) {
+    TestDatabase db(R"(CREATE TABLE "Chemicals" ("ChemName", "W" REAL);
+                       INSERT INTO "Chemicals" VALUES (2378, 1), (1.5, 2), ('Benzene', 3);)");
+    DataControl data;
+    openOn(data, db);
+    EXPECT_EQ(namesFromHere(data), QStringList({"2378", "1.5", "Benzene"}));
+    bool found = false;
+    ASSERT_TRUE(data.findName("2378", NameMatch::Exact, found).ok());
+    ASSERT_TRUE(found);
+    FieldValue w;
+    ASSERT_TRUE(data.field("W", w).ok());
+    EXPECT_EQ(w.number, 1.0);
+}
+
+// Another file put under the path is read from the next Refresh on, and written, never the
+// file the control read before.
+TEST(DataControl, AnotherFileUnderThePathIsTheOneReadAndWritten) {
+    TestDatabase db(kChemicalsFixture);
+    TestDatabase replacement(R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL, "TC" REAL);
+                                INSERT INTO "Chemicals" VALUES ('Mirex', 545.5, 25);)");
+    DataControl data;
+    openOn(data, db);
+    const QString moved = db.folder() + "/moved.db";
+    ASSERT_EQ(std::rename(db.path().toUtf8().constData(), moved.toUtf8().constData()), 0);
+    ASSERT_TRUE(QFile::copy(replacement.path(), db.path()));
+    addRow(data, "Xylene", 106.17);
+    ASSERT_TRUE(data.Refresh().ok());
+    EXPECT_EQ(namesFromHere(data), QStringList({"Mirex", "Xylene"}));
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(moved.toUtf8().constData(), &old), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(old, "SELECT count(*) FROM Chemicals", -1, &count, nullptr);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 3) << "the file read before is written";
+    sqlite3_finalize(count);
+    sqlite3_close(old);
 }

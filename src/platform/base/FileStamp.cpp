@@ -1,0 +1,22 @@
+#include "FileStamp.h"
+
+#include <QFile>
+#include <sys/stat.h>
+
+namespace qb {
+
+FileStamp stampOf(const QString& path) {
+    FileStamp stamp;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.device = std::uint64_t(info.st_dev);
+    stamp.inode = std::uint64_t(info.st_ino);
+    stamp.size = std::int64_t(info.st_size);
+    stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+} // namespace qb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qb {
+
+// What tells one state of a file from another without reading it: which file the path names
+// and its size and modification time. A file replaced under the same path, or written by a
+// program that bypasses the database engine, gets another stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0;
+    bool exists = false;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QString& path);
+
+} // namespace qb

@@ -1,0 +1,120 @@
+#include "TableRows.h"
+
+#include "NumberText.h"
+#include "SqliteHandle.h"
+
+#include <algorithm>
+
+namespace qb {
+
+std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+        return std::nullopt;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        // A foreign file's name column without a declared type may hold numbers.
+        return doubleText(sqlite3_column_double(statement, column));
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+Status TableRows::read(sqlite3* db, const QString& table) {
+    clear();
+    const QString quoted = sqlite::quoteIdentifier(table);
+    QStringList columns;
+    {
+        sqlite::Statement shape(db, QStringLiteral("SELECT * FROM %1").arg(quoted));
+        if (shape.columnCount() == 0) {
+            return Status::failure(QStringLiteral("Cannot read table \"%1\": %2")
+                                       .arg(table, shape.failure().errorText()),
+                                   shape.failure().kind());
+        }
+        for (int column = 0; column < shape.columnCount(); ++column) {
+            columns.append(shape.columnName(column));
+        }
+    }
+    sqlite::Statement scan(db, QStringLiteral("SELECT _rowid_, %1 FROM %2 ORDER BY _rowid_")
+                                   .arg(sqlite::quoteIdentifier(columns.front()), quoted));
+    for (;;) {
+        switch (scan.step()) {
+        case sqlite::Statement::Step::Row:
+            break;
+        case sqlite::Statement::Step::Done:
+            m_columns = columns;
+            return Status::success();
+        case sqlite::Statement::Step::Error: {
+            // Nothing of a table that cannot be read to its end is kept.
+            const Status failed = scan.failure();
+            clear();
+            return failed;
+        }
+        }
+        m_rowids.push_back(sqlite3_column_int64(scan.handle(), 0));
+        const std::optional<QString> name = nameOfColumn(scan.handle(), 1);
+        m_names.append(name.value_or(QString()));
+        m_named.push_back(name ? 1 : 0);
+    }
+}
+
+void TableRows::clear() {
+    m_columns.clear();
+    m_rowids.clear();
+    m_names.clear();
+    m_named.clear();
+}
+
+std::optional<std::size_t> TableRows::find(const QString& name, NameMatch match) const {
+    const QString folded = match == NameMatch::IgnoreCase ? foldedName(name) : QString();
+    for (std::size_t row = 0; row < size(); ++row) {
+        if (!isNamed(row)) {
+            continue;
+        }
+        const QString& stored = m_names[qsizetype(row)];
+        if (match == NameMatch::Exact ? stored == name : hasFoldedName(stored, folded)) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TableRows::holdsName(const QString& name, std::optional<std::size_t> except) const {
+    const QString folded = foldedName(name);
+    for (std::size_t row = 0; row < size(); ++row) {
+        if (row != except && isNamed(row) && hasFoldedName(m_names[qsizetype(row)], folded)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t TableRows::placeOf(sqlite3_int64 rowid) const {
+    return std::size_t(std::lower_bound(m_rowids.begin(), m_rowids.end(), rowid) -
+                       m_rowids.begin());
+}
+
+bool TableRows::has(std::size_t place, sqlite3_int64 rowid) const {
+    return place < size() && m_rowids[place] == rowid;
+}
+
+void TableRows::store(sqlite3_int64 rowid, const std::optional<QString>& name) {
+    const std::size_t place = placeOf(rowid);
+    if (!has(place, rowid)) {
+        m_rowids.insert(m_rowids.begin() + std::ptrdiff_t(place), rowid);
+        m_names.insert(qsizetype(place), QString());
+        m_named.insert(m_named.begin() + std::ptrdiff_t(place), 0);
+    }
+    m_names[qsizetype(place)] = name.value_or(QString());
+    m_named[place] = name ? 1 : 0;
+}
+
+void TableRows::erase(std::size_t row) {
+    m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(row));
+    m_names.remove(qsizetype(row));
+    m_named.erase(m_named.begin() + std::ptrdiff_t(row));
+}
+
+} // namespace qb

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "NameCompare.h"
+#include "Status.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace qb {
+
+// The rows of a table as a data control keeps them between reads: each row's rowid and its
+// name, the first column as text (a number as its text, a row without a value there unnamed),
+// in rowid order. The other values stay in the file until a row's are asked for.
+class TableRows {
+public:
+    // Reads the columns and every row's rowid and name; all or nothing.
+    [[nodiscard]] Status read(sqlite3* db, const QString& table);
+    void clear();
+
+    const QStringList& columns() const { return m_columns; }
+    std::size_t size() const { return m_rowids.size(); }
+    sqlite3_int64 rowid(std::size_t row) const { return m_rowids[row]; }
+    // Empty for a row without a name.
+    const QString& name(std::size_t row) const { return m_names[row]; }
+    bool isNamed(std::size_t row) const { return m_named[row] != 0; }
+    // Every row's name in table order, empty where a row has none.
+    const QStringList& names() const { return m_names; }
+
+    // The first row whose name is `name`; a row without a name matches nothing.
+    std::optional<std::size_t> find(const QString& name, NameMatch match) const;
+    // Whether a row other than `except` holds the name, letter case ignored.
+    bool holdsName(const QString& name, std::optional<std::size_t> except) const;
+    // The place of the rowid, or where it would go.
+    std::size_t placeOf(sqlite3_int64 rowid) const;
+    bool has(std::size_t place, sqlite3_int64 rowid) const;
+
+    // Keeps the row's name after a write: a new rowid is placed in order, a known one renamed.
+    void store(sqlite3_int64 rowid, const std::optional<QString>& name);
+    void erase(std::size_t row);
+
+private:
+    QStringList m_columns;
+    std::vector<sqlite3_int64> m_rowids;
+    QStringList m_names;
+    std::vector<char> m_named;
+};
+
+// The first column's value as the rows' name: its text, or none where it holds no value.
+std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column);
+
+} // namespace qb
