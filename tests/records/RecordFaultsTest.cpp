@@ -345,4 +345,90 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
     }
 }
 
+// A file damaged inside a page, not at its boundary, found as the dialog opens or at the next
+// read after: named unreadable with its list empty, and neither Save (to change a stored record
+// or to add one) nor Delete ever writes it, even for a record stored before the damage.
+TEST_P(RecordFaults, AFileDamagedInsideAPageIsReadNoMoreAndNeverWritten) {
+    QStringList columns{quoted(side().nameColumn)};
+    QStringList values{QStringLiteral("printf('Generated Record %05d', i)")};
+    for (const RecordColumn& value : side().columns) {
+        columns.append(quoted(value.column));
+        values.append(QStringLiteral("1.5 + i"));
+    }
+    const QString sixHundredRows =
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "600) INSERT INTO %1 (%2) SELECT %3 FROM n;")
+            .arg(quoted(side().table), columns.join(QLatin1Char(',')),
+                 values.join(QLatin1Char(',')));
+    const auto randomPage = [this] {
+        QFile file(databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 11 * 4096);
+        QByteArray noise(4096, '\0');
+        QRandomGenerator generator(10);
+        for (char& byte : noise) {
+            byte = static_cast<char>(generator.bounded(256));
+        }
+        ASSERT_TRUE(file.seek(9 * 4096));
+        ASSERT_EQ(file.write(noise), noise.size());
+    };
+    const auto cutMidPage = [this] {
+        const QByteArray whole = fileBytes(databasePath());
+        ASSERT_EQ(whole.size() % 4096, 0);
+        ASSERT_TRUE(QFile::resize(databasePath(), whole.size() - 4096 + 1904));
+    };
+    struct Case {
+        const char* what;
+        bool manyRows;
+        std::function<void()> damage;
+        bool afterOpening;
+    };
+    const Case cases[] = {
+        {"a page of random bytes among 600 rows", true, randomPage, false},
+        {"cut off in the middle of a page", false, cutMidPage, false},
+        {"a page of random bytes once the dialog is open", true, randomPage, true},
+        {"cut off once the dialog is open", false, cutMidPage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        if (c.manyRows) {
+            execSql(sixHundredRows);
+        }
+        const QStringList first = storedTexts(0);
+        if (c.afterOpening) {
+            properties();
+            ASSERT_GT(shown().list.size(), 1);
+            c.damage();
+        } else {
+            c.damage();
+            seam().answerMsgBox(mbOK);
+            properties();
+            expectOneDatabaseBox(QStringLiteral("damaged"));
+            EXPECT_TRUE(shown().list.isEmpty());
+        }
+        const QByteArray bytes = fileBytes(databasePath());
+        QStringList changed = first;
+        changed[1] = QStringLiteral("7");
+        QStringList added = first;
+        added[0] = QStringLiteral("Not Stored Before");
+        Form& w = controls().form;
+        for (const QStringList& typed : {changed, added, first}) {
+            seam().answerMsgBox(mbOK);
+            typeTexts(typed);
+            click(w, typed == first ? "cmdDelete" : "cmdSave");
+        }
+        const QList<MsgBoxCall>& boxes = seam().msgBoxes();
+        ASSERT_EQ(boxes.size(), c.afterOpening ? 3 : 4);
+        for (const MsgBoxCall& box : boxes) {
+            EXPECT_EQ(box.title, side().databaseTitle);
+            EXPECT_TRUE(box.prompt.contains(QStringLiteral("damaged"))) << box.prompt.toStdString();
+        }
+        EXPECT_TRUE(seam().modalsShown().isEmpty());
+        EXPECT_TRUE(shown().list.isEmpty());
+        EXPECT_EQ(fileBytes(databasePath()), bytes) << "the damaged file is written";
+        expectChainEnded();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSides, RecordFaults, ::testing::ValuesIn(bothSides()), sideName);
