@@ -213,7 +213,7 @@ void RecordConfirmForm::growRightAround(QWidget& grown) {
         } else {
             resize(oldWidth + overflow, height());
         }
-        move(x() - overflow / 2, y());
+        setLeft(qb::pixelsToTwips(x() - overflow / 2));
     }
 }
 
@@ -235,5 +235,5 @@ void RecordConfirmForm::growDown(QWidget& grown, int extraPixels) {
     } else {
         resize(width(), height() + extraPixels);
     }
-    move(x(), y() - extraPixels / 2);
+    setTop(qb::pixelsToTwips(y() - extraPixels / 2));
 }

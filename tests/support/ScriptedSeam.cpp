@@ -2,8 +2,11 @@
 
 #include "Form.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace qb::testing {
@@ -28,15 +31,19 @@ ScriptedSeam::~ScriptedSeam() {
 }
 
 void ScriptedSeam::answerMsgBox(int answer) {
-    m_steps.append(Step{Kind::MsgBox, answer, {}, {}, {}});
+    m_steps.append(Step{Kind::MsgBox, answer, {}, {}, {}, {}});
+}
+
+void ScriptedSeam::showMsgBoxOnScreen(std::function<void(const QWidget& box)> inspect) {
+    m_steps.append(Step{Kind::MsgBox, 0, {}, {}, {}, std::move(inspect)});
 }
 
 void ScriptedSeam::actOnModal(const QString& formName, std::function<void(Form&)> action) {
-    m_steps.append(Step{Kind::Modal, 0, formName, std::move(action), {}});
+    m_steps.append(Step{Kind::Modal, 0, formName, std::move(action), {}, {}});
 }
 
 void ScriptedSeam::answerSaveFile(SaveFileAnswer answer) {
-    m_steps.append(Step{Kind::SaveFile, 0, {}, {}, std::move(answer)});
+    m_steps.append(Step{Kind::SaveFile, 0, {}, {}, std::move(answer), {}});
 }
 
 bool ScriptedSeam::takeStep(Kind kind, const QString& what, Step& step) {
@@ -81,6 +88,18 @@ int ScriptedSeam::msgBox(const QString& prompt, int style, const QString& title)
     Step step;
     if (!takeStep(Kind::MsgBox, title + QStringLiteral(": ") + prompt, step)) {
         return mbOK;
+    }
+    if (step.inspectBox) {
+        QTimer::singleShot(0, [inspect = step.inspectBox] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no message box is up";
+                return;
+            }
+            inspect(*box);
+            box->defaultButton()->click();
+        });
+        return screenSeam().msgBox(prompt, style, title);
     }
     return step.answer;
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 namespace qb::testing {
@@ -27,6 +28,9 @@ public:
     ScriptedSeam& operator=(const ScriptedSeam&) = delete;
 
     void answerMsgBox(int answer);
+    // The next message box comes on the screen as the program shows it; `inspect` gets it once
+    // it is up, then its default button is pressed.
+    void showMsgBoxOnScreen(std::function<void(const QWidget& box)> inspect);
     // The action gets the window while it is shown modally and has to close it (a button
     // that hides or unloads it); a window still open afterwards fails the test.
     void actOnModal(const QString& formName, std::function<void(Form&)> action);
@@ -49,6 +53,7 @@ private:
         QString formName;
         std::function<void(Form&)> action;
         SaveFileAnswer saveAnswer;
+        std::function<void(const QWidget&)> inspectBox; // set: the box comes on the screen
     };
     bool takeStep(Kind kind, const QString& what, Step& step);
 

@@ -70,10 +70,32 @@ int Form::Top() const {
     return pixelsToTwips(y());
 }
 void Form::setLeft(int twips) {
-    move(twipsToPixels(twips), y());
+    placeAt(QPoint(twipsToPixels(twips), y()));
 }
 void Form::setTop(int twips) {
-    move(x(), twipsToPixels(twips));
+    placeAt(QPoint(x(), twipsToPixels(twips)));
+}
+
+void Form::placeAt(const QPoint& pixels) {
+    m_place = pixels;
+    m_placed = true;
+    move(pixels);
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    // The user may move the active window; a move reported while the window is being shown
+    // again may be the window system's stale idea of where it is.
+    if (isActiveWindow()) {
+        m_place = pos();
+        m_placed = true;
+    }
+    QDialog::moveEvent(event);
+}
+
+void Form::keepPlace() {
+    if (m_style != FormStyle::Main && m_placed && pos() != m_place) {
+        move(m_place);
+    }
 }
 
 void Form::centre() {
@@ -193,6 +215,7 @@ void Form::Form_CloseBox() {
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        keepPlace();
         // A focus move made while the window was inactive (a step's SetFocus under a closing
         // dialog) sent no focus events: the buttons redraw their frames for the focus now.
         for (CommandButton* button : findChildren<CommandButton*>()) {

@@ -95,11 +95,20 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override {}
 
 private:
+    void placeAt(const QPoint& pixels);
+    // Shown again, a window can be told by the window system that it lies where it does not
+    // (at the screen's corner, while it shows where it was); a box or list placed over it
+    // would go there. It takes the place it was given or moved to back when it is activated.
+    void keepPlace();
+
     FormStyle m_style;
+    QPoint m_place;
+    bool m_placed = false;
     int m_clientWidth;
     int m_clientHeight;
     Colour m_backColour = sysButtonFace;

@@ -130,14 +130,14 @@ public:
     }
 };
 
-ScreenSeam& screenSeam() {
-    static ScreenSeam seam;
-    return seam;
-}
-
 ModalSeam* s_installed = nullptr;
 
 } // namespace
+
+ModalSeam& screenSeam() {
+    static ScreenSeam seam;
+    return seam;
+}
 
 ModalSeam& modalSeam() {
     return s_installed != nullptr ? *s_installed : screenSeam();

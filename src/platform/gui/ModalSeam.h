@@ -47,6 +47,8 @@ public:
 };
 
 ModalSeam& modalSeam();
+// The seam that shows everything on the screen, whichever seam is installed.
+ModalSeam& screenSeam();
 // Installs a seam and returns the one it replaces; nullptr puts the real seam back.
 ModalSeam* installModalSeam(ModalSeam* seam);
 
