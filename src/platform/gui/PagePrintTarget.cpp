@@ -171,7 +171,6 @@ void PagePrintTarget::abortDocument() {
 // Claims a new name in the folder and writes the whole document under it; the claimed name
 // goes again when the document cannot be written.
 Status PagePrintTarget::savePdf() {
-    m_pdfWriter.reset(); // the writer may still hold the end of the document
     const QByteArray bytes = m_pdfBytes.data();
     QString reason;
     for (int n = 1; n <= MaxSameSecondNames; ++n) {
