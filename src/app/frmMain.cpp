@@ -15,6 +15,7 @@
 #include "SnapshotChemProp.h"
 #include "SnapshotConc.h"
 #include "SnapshotEnvProp.h"
+#include "WholeFile.h"
 #include "frmAbout.h"
 #include "frmCalcs.h"
 #include "frmChemParm.h"
@@ -320,6 +321,12 @@ void frmMain::cmdFile_Click() {
             qb::mbExclamation, QStringLiteral("Save Simulation Data"));
         return;
     }
+    if (const QStringList replaced = cellsWithReplacedCharacters(sim()); !replaced.isEmpty()) {
+        showMessage(replaced.join(QStringLiteral(", ")) +
+                        QStringLiteral(": characters that the file's code page cannot hold were "
+                                       "written as \"?\""),
+                    qb::mbExclamation, QStringLiteral("Save Simulation Data"));
+    }
     // The 16-bit count stops at its largest value; the focus then stays.
     if (prog().ui.SimFileNo == std::numeric_limits<std::int16_t>::max()) {
         return;
@@ -330,9 +337,8 @@ void frmMain::cmdFile_Click() {
 
 qb::Status frmMain::SaveFile(const QString& FileName) {
     qb::BusyPointer busy;
-    const qb::Status written = writeSimulationFile(
-        FileName, simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts()));
-    return written;
+    return qb::writeWholeFile(FileName,
+                              simulationFileBytes(sim(), prog(), qb::currentDateTimeTexts()));
 }
 
 void frmMain::cmdAbout_Click() {

@@ -4,8 +4,6 @@
 #include "NumberText.h"
 #include "TransferRows.h"
 
-#include <QSaveFile>
-
 namespace {
 
 QString n(float value) {
@@ -31,10 +29,22 @@ QString cell(const QString& text) {
     return text;
 }
 
+// Control characters but tab and the line breaks, which quoting keeps, would reach a reader
+// raw (an escape starts a terminal sequence); they are written as blanks.
+QString withoutControls(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n') {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
 // A text the user typed or a shared database holds, as one cell. One that begins like a
 // formula gets a leading apostrophe, so that a spreadsheet shows it instead of running it.
-QString userCell(const QString& text) {
+QString userCell(const QString& typed) {
     static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    const QString text = withoutControls(typed);
     const bool formula = !text.isEmpty() && formulaStart.contains(text.front());
     return cell(formula ? QLatin1Char('\'') + text : text);
 }
@@ -263,23 +273,21 @@ QByteArray simulationFileBytes(const SimulationState& state, const ProgramState&
     return bytes;
 }
 
-qb::Status writeSimulationFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered: a buffered flush that stops short on a full disk still commits as success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return qb::Status::failure(file.errorString());
-    }
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return qb::Status::failure(error);
+QStringList cellsWithReplacedCharacters(const SimulationState& state) {
+    const struct {
+        const char* name;
+        const QString& text;
+    } cells[] = {
+        {"Simulation ID", state.identity.SimulationID},
+        {"Comments", state.identity.SimComments},
+        {"Chemical Name", state.chem.ChemName},
+        {"Environment Name", state.env.EnvName},
+    };
+    QStringList replaced;
+    for (const auto& c : cells) {
+        if (!qb::cp1252Holds(withoutControls(c.text))) {
+            replaced.append(QString::fromLatin1(c.name));
         }
-        done += written;
     }
-    if (!file.commit()) {
-        return qb::Status::failure(file.errorString());
-    }
-    return qb::Status::success();
+    return replaced;
 }

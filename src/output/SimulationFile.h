@@ -3,7 +3,6 @@
 #include "DateTimeText.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
-#include "Status.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +14,8 @@
 // The lines of the file without their line ends: 145, or 143 when there are no comments.
 // A text value holding a comma, a double quote or a line break is quoted, inner quotes doubled;
 // the identity's and the names' texts that begin with "=", "+", "-", "@", a tab or a carriage
-// return begin with an apostrophe, so that no spreadsheet takes them for a formula.
+// return begin with an apostrophe, so that no spreadsheet takes them for a formula. Their other
+// control characters (all but tab, carriage return and line feed) are written as blanks.
 QStringList simulationFileLines(const SimulationState& state, const ProgramState& program,
                                 const qb::DateTimeTexts& saved);
 
@@ -24,6 +24,6 @@ QStringList simulationFileLines(const SimulationState& state, const ProgramState
 QByteArray simulationFileBytes(const SimulationState& state, const ProgramState& program,
                                const qb::DateTimeTexts& saved);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target only
-// once complete, so a failure leaves any earlier file as it was.
-[[nodiscard]] qb::Status writeSimulationFile(const QString& path, const QByteArray& bytes);
+// The names of the text cells, in the file's order, that hold characters the code page cannot,
+// so that the file has "?" in their place.
+QStringList cellsWithReplacedCharacters(const SimulationState& state);

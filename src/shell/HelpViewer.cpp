@@ -1,9 +1,9 @@
 #include "HelpViewer.h"
 
+#include "ProgramPage.h"
 #include "ProgramState.h"
 
 #include <MousePointer.h>
-#include <ProgramFiles.h>
 #include <WindowRegistry.h>
 
 HelpViewer::HelpViewer(const QString& name, int width, int height, int stripWidth,
@@ -26,11 +26,7 @@ void HelpViewer::SetFile() {
         return;
     }
     Label1.setCaption(page->title);
-    // A missing or unreadable page leaves the view empty; the title still says what was asked for.
-    const qb::FoundFile file = qb::findProgramFile(page->page);
-    if (file.ok) {
-        (void)RichTextBox1.loadFile(file.path);
-    }
+    showProgramPage(RichTextBox1, page->page, page->title);
 }
 
 void HelpViewer::ResetColour() {

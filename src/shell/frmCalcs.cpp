@@ -1,13 +1,13 @@
 #include "frmCalcs.h"
 
 #include "PrintoutNotice.h"
+#include "ProgramPage.h"
 #include "ProgramState.h"
 #include "ShowMessage.h"
 
 #include <ModalSeam.h>
 #include <MousePointer.h>
 #include <Printer.h>
-#include <ProgramFiles.h>
 
 frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9000, 6585) {
     qb::makeTitleStrip(Label1);
@@ -20,11 +20,8 @@ frmCalcs::frmCalcs() : Form(QStringLiteral("frmCalcs"), qb::FormStyle::Dialog, 9
 void frmCalcs::Form_Load() {
     qb::BusyPointer busy;
     centre();
-    // A missing or unreadable page leaves the view empty.
-    const qb::FoundFile file = qb::findProgramFile(QStringLiteral("/HelpFile/Calcs.rtf"));
-    if (file.ok) {
-        (void)RichTextBox1.loadFile(file.path);
-    }
+    m_pageShown =
+        showProgramPage(RichTextBox1, QStringLiteral("/HelpFile/Calcs.rtf"), Label1.Caption());
     RichTextBox1.setBackColor(qb::sysWindowBackground);
 }
 
@@ -34,6 +31,12 @@ void frmCalcs::PrintCalcs() {
 }
 
 void frmCalcs::cmdPrint_Click() {
+    if (!m_pageShown) {
+        showMessage(QStringLiteral("The calculations page could not be shown, so nothing was "
+                                   "printed."),
+                    qb::mbExclamation, Label1.Caption());
+        return;
+    }
     qb::BusyPointer busy;
     PrintCalcs();
     qb::Printer& printer = qb::Printer::instance();

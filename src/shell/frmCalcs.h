@@ -30,4 +30,6 @@ protected:
 private:
     void cmdClose_Click();
     void cmdPrint_Click();
+
+    bool m_pageShown = false; // a page that could not be shown is not printed
 };

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FullFolder.h"
 #include "GuiActions.h"
 #include "PagePrintTarget.h"
 #include "PdfTools.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using qb::testing::click;
+using qb::testing::FullFolder;
 using qb::testing::pdfPageText;
 using qb::testing::runTool;
 
@@ -103,6 +105,40 @@ TEST_F(MainWindowPrintTest, TablesAndDiagramGoToOnePdfOfFourPages) {
         QFile::remove(QDir(keep).filePath(QStringLiteral("Report.pdf")));
         EXPECT_TRUE(QFile::copy(path, QDir(keep).filePath(QStringLiteral("Report.pdf"))));
     }
+}
+
+// The report does not fit on a nearly full disk: the print dialog says so and why, stays
+// open, and no file, whole or in part, is left in the folder or reported as saved.
+TEST_F(MainWindowPrintTest, TablesOnAFullDiskReportAFailureAndLeaveNoFile) {
+    QTemporaryDir folder;
+    const FullFolder full(folder.filePath(QStringLiteral("Printouts")));
+    qb::Printer::instance().setTarget(full.pdfTarget());
+    seam.actOnModal(QStringLiteral("frmPrint"), [this](qb::Form& shown) {
+        seam.answerMsgBox(qb::mbOK);
+        click(shown, QStringLiteral("Command1")); // Tables, as the dialog opens
+        EXPECT_TRUE(shown.isVisible());
+        click(shown, QStringLiteral("Command2"));
+    });
+    frmMain& main = qb::form<frmMain>();
+    main.Frame3.setEnabled(true);
+    main.cmdPrint.setEnabled(true);
+    click(main, QStringLiteral("cmdPrint"));
+
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    const qb::testing::MsgBoxCall& box = seam.msgBoxes()[0];
+    EXPECT_EQ(box.style, qb::mbExclamation);
+    EXPECT_EQ(box.title, QStringLiteral("Print Simulation"));
+    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("The simulation could not be printed.\r\n"
+                                                     "The printout file ") +
+                                      QDir::toNativeSeparators(full.folder())))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral(" could not be written: ")))
+        << box.prompt.toStdString();
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
+    EXPECT_TRUE(qb::Printer::instance().documentFile().isEmpty());
+    EXPECT_EQ(QDir(full.folder())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 } // namespace

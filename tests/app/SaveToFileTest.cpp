@@ -110,6 +110,34 @@ TEST_F(SaveToFileTest, CancelIsSilentAndOnlyCompletedSavesAdvanceTheProposedName
     EXPECT_TRUE(seam.msgBoxes().isEmpty());
 }
 
+// Hebrew and an emoji in the identifier: the file is still written, in its code page, with
+// "?" for each character it cannot hold and every other byte as the golden file has it; one box
+// then names the cell, and the save completes as usual.
+TEST_F(SaveToFileTest, CharactersTheCodePageCannotHoldAreWrittenAsQuestionMarksAndNamed) {
+    sim().identity.SimulationID =
+        QStringLiteral("Lake study 7 \u05d0\u05d2\u05dd ") + QString::fromUcs4(U"\U0001F30A", 1);
+    const QString path = inFolder(QStringLiteral("Sim1.csv"));
+    seam.answerSaveFile({true, path});
+    seam.answerMsgBox(mbOK);
+    click(*main, QStringLiteral("cmdFile"));
+
+    QByteArray expected = goldenFileBytes();
+    const QByteArray goldenLine = "\r\nSimulation ID:,Lake study 7\r\n";
+    ASSERT_TRUE(expected.contains(goldenLine));
+    expected.replace(goldenLine, "\r\nSimulation ID:,Lake study 7 ??? ?\r\n");
+    EXPECT_EQ(readFileBytes(path).toStdString(), expected.toStdString());
+
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    const MsgBoxCall& box = seam.msgBoxes()[0];
+    EXPECT_EQ(box.prompt, QStringLiteral("Simulation ID: characters that the file's code page "
+                                         "cannot hold were written as \"?\""));
+    EXPECT_EQ(box.style, 48);
+    EXPECT_EQ(box.title, QStringLiteral("Save Simulation Data"));
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
+    EXPECT_EQ(prog().ui.SimFileNo, 2);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
+}
+
 enum class WriteFailure { ImmutableFolder, FullDisk };
 
 class SaveToFileFailure : public SaveToFileTest,

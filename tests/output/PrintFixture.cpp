@@ -121,7 +121,10 @@ QStringList printedLines(const qb::RecordingPrintTarget& target) {
             lines << QStringLiteral("rich text");
             break;
         case qb::RecordedPrint::Kind::DocumentEnd:
-            lines << QStringLiteral("end of document");
+        case qb::RecordedPrint::Kind::DocumentAbort:
+            lines << (item.kind == qb::RecordedPrint::Kind::DocumentEnd
+                          ? QStringLiteral("end of document")
+                          : QStringLiteral("document thrown away"));
             page = 1;
             nextY = PageTop;
             lineY = -1;

@@ -2,10 +2,8 @@
 
 #include "KnownSimulation.h"
 #include "NumberText.h"
-#include "WriteFailures.h"
+#include "WholeFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,12 +20,6 @@ QList<QStringList> goldenFileCells() {
         cells.append(line.isEmpty() ? QStringList() : line.split(QLatin1Char(',')));
     }
     return cells;
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 TEST(SimulationFile, KnownSimulationMatchesTheGoldenFileByteForByte) {
@@ -58,6 +50,41 @@ TEST(SimulationFile, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_TRUE(bytes.contains("\r\nENVIRONMENT NAME:,Lac L\xe9man\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nData Temperature,25,\xb0"
                                "C,"));
+    EXPECT_EQ(cellsWithReplacedCharacters(sim()), QStringList{"Chemical Name"});
+}
+
+TEST(SimulationFile, TheCellsWithReplacedCharactersAreNamedInTheFilesOrder) {
+    KnownSimulation known;
+    EXPECT_TRUE(cellsWithReplacedCharacters(sim()).isEmpty());
+    const QString emoji = QString::fromUcs4(U"\U0001F30A", 1);
+    sim().identity.SimulationID = QStringLiteral("\u05d0\u05d2\u05dd");
+    sim().identity.SimComments = QStringLiteral("Tide ") + emoji;
+    sim().chem.ChemName = QStringLiteral("Benzene?");
+    sim().env.EnvName = QStringLiteral("\u0628\u062d\u064a\u0631\u0629");
+    EXPECT_EQ(cellsWithReplacedCharacters(sim()),
+              (QStringList{"Simulation ID", "Comments", "Environment Name"}));
+}
+
+// An escape, a bell or another control character would reach a terminal or a reader raw;
+// each is written as one blank, and tab and the quoted line breaks stay.
+TEST(SimulationFile, ControlCharactersInTextCellsAreWrittenAsBlanks) {
+    KnownSimulation known;
+    sim().identity.SimulationID = QStringLiteral("Run\x1b[2J 7\a");
+    sim().identity.SimComments = QStringLiteral("one\ttwo\r\nthree") + QChar(0x7f);
+    sim().chem.ChemName = QString(QChar(0)) + QStringLiteral("Benzene");
+    sim().env.EnvName =
+        QStringLiteral("Lake") + QChar(0x85) + QStringLiteral("North") + QChar(0x9b);
+    const QByteArray bytes = knownFileBytes();
+    EXPECT_TRUE(bytes.contains("\r\nSimulation ID:,Run [2J 7 \r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nAddition Description/Comments:,\"one\ttwo\r\nthree \"\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nCHEMICAL NAME:, Benzene\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nENVIRONMENT NAME:,Lake North \r\n"));
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool control = code < 0x20 || code == 0x7f;
+        EXPECT_TRUE(!control || byte == '\t' || byte == '\r' || byte == '\n') << int(code);
+    }
+    EXPECT_TRUE(cellsWithReplacedCharacters(sim()).isEmpty()) << "blanks replace nothing";
 }
 
 struct TextCase {
@@ -89,7 +116,7 @@ TEST_P(SimulationFileReadBack, PythonCsvReadsTheExpectedCellsOnEveryLine) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
-    const qb::Status written = writeSimulationFile(path, knownFileBytes());
+    const qb::Status written = qb::writeWholeFile(path, knownFileBytes());
     ASSERT_TRUE(written.ok()) << written.errorText().toStdString();
 
     const QList<QStringList> records = readWithPythonCsv(path);
@@ -119,7 +146,7 @@ QList<QStringList> writtenAndReadBack() {
     QTemporaryDir folder;
     EXPECT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
-    const qb::Status written = writeSimulationFile(path, knownFileBytes());
+    const qb::Status written = qb::writeWholeFile(path, knownFileBytes());
     EXPECT_TRUE(written.ok()) << written.errorText().toStdString();
     return readWithPythonCsv(path);
 }
@@ -184,40 +211,6 @@ TEST(SimulationFile, AFormulaAsIdentifierOrChemicalNameBeginsNoTextCell) {
             }
         }
     }
-}
-
-TEST(SimulationFileWrite, ReplacesAnExistingFileWithOnlyTheNewContent) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
-    writeBytes(path, QByteArray(5000, 'x'));
-    ASSERT_TRUE(writeSimulationFile(path, "new\r\n").ok());
-    EXPECT_EQ(readFileBytes(path), QByteArray("new\r\n"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
-}
-
-TEST(SimulationFileWrite, AFolderThatIsAFileFailsAndCreatesNothing) {
-    QTemporaryDir folder;
-    const QString notAFolder = folder.filePath(QStringLiteral("plain"));
-    writeBytes(notAFolder, "a file\r\n");
-    const qb::Status status = writeSimulationFile(notAFolder + QStringLiteral("/Sim1.csv"), "x");
-    EXPECT_FALSE(status.ok());
-    EXPECT_FALSE(status.errorText().isEmpty());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
-}
-
-TEST(SimulationFileWrite, AFailedWriteLeavesTheEarlierFileWholeAndNoTemporaryFile) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
-    const QByteArray earlier = "the earlier simulation\r\n";
-    writeBytes(path, earlier);
-    qb::Status status = qb::Status::success();
-    {
-        FileSizeLimit full(64);
-        status = writeSimulationFile(path, QByteArray(4096, 'y'));
-    }
-    EXPECT_FALSE(status.ok());
-    EXPECT_EQ(readFileBytes(path), earlier);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
 }
 
 } // namespace

@@ -91,3 +91,31 @@ TEST_F(ShellTest, CalcsReportsAPrintThatFailed) {
     EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
     EXPECT_EQ(printer.recorder().endedDocuments(), 0);
 }
+
+// Without its page the window says so when it opens, and its Print then prints nothing and
+// says that too.
+TEST_F(ShellTest, CalcsWithoutItsPageSaysSoAndPrintsNothing) {
+    RecordedPrinter printer;
+    QTemporaryDir empty;
+    const ProgramFolderForTesting noPages(empty.path());
+    seam.answerMsgBox(mbOK);
+    frmCalcs& calcs = form<frmCalcs>();
+    calcs.Show();
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    const QString missing = QStringLiteral("The program's file /HelpFile/Calcs.rtf is missing.");
+    EXPECT_EQ(seam.msgBoxes()[0].prompt, missing);
+    EXPECT_EQ(seam.msgBoxes()[0].style, mbExclamation);
+    EXPECT_EQ(seam.msgBoxes()[0].title, QStringLiteral("Quellbed Model Calculations"));
+    EXPECT_EQ(calcs.RichTextBox1.toPlainText(), missing);
+
+    seam.answerMsgBox(mbOK);
+    click(calcs, QStringLiteral("cmdPrint"));
+    ASSERT_EQ(seam.msgBoxes().size(), 2);
+    EXPECT_EQ(seam.msgBoxes()[1].prompt,
+              QStringLiteral("The calculations page could not be shown, so nothing was printed."));
+    EXPECT_EQ(seam.msgBoxes()[1].style, mbExclamation);
+    EXPECT_EQ(seam.msgBoxes()[1].title, QStringLiteral("Quellbed Model Calculations"));
+    EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
+    EXPECT_TRUE(printer.recorder().items().empty());
+    EXPECT_EQ(mousePointer(), MousePointer::Default);
+}

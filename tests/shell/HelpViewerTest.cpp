@@ -1,4 +1,5 @@
 #include "Label.h"
+#include "MousePointer.h"
 #include "ProgramFiles.h"
 #include "RichTextBox.h"
 #include "RtfReader.h"
@@ -6,7 +7,9 @@
 #include "frmHelpLarge.h"
 #include "frmHelpSmall.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 using namespace qb;
@@ -168,6 +171,58 @@ TEST_F(ShellTest, AHelpKeyTheViewerDoesNotKnowShowsNothingAndRestoresNothing) {
         EXPECT_EQ(prog().ui.HelpKey, QString());
         unloadForm<HelpCaller>();
         processEvents();
+    }
+}
+
+// A program folder whose help pages are broken: a folder in the place of one, another gone,
+// a third too large. Each viewer opens with a box that names the file and the reason, shows
+// the same text and closes as usual.
+TEST_F(ShellTest, AHelpPageThatIsMissingOrNoPageIsSaidInABoxAndTheViewerStillCloses) {
+    QTemporaryDir program;
+    const QString help = program.filePath(QStringLiteral("HelpFile"));
+    ASSERT_TRUE(QDir().mkpath(help + QStringLiteral("/SimID.rtf")));
+    QFile large(help + QStringLiteral("/General.rtf"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_EQ(large.write(QByteArray(RichTextBox::MaxPageBytes + 1, ' ')),
+              RichTextBox::MaxPageBytes + 1);
+    large.close();
+    const ProgramFolderForTesting broken(program.path());
+    const QString native = QDir::toNativeSeparators(help);
+
+    struct Broken {
+        const char* key;
+        Viewer viewer;
+        const char* title;
+        QString prompt;
+    };
+    const Broken cases[] = {
+        {"SIMID", Viewer::Small, "Help  -  Simulation ID",
+         "The page " + native + "/SimID.rtf could not be shown: it is a folder, not a file."},
+        {"CONCENTRATION", Viewer::Small, "Help - Concentrations",
+         QStringLiteral("The program's file \\HelpFile\\Conc.rtf is missing.")},
+        {"MAIN", Viewer::Large, "Help  -  General Program Information",
+         "The page " + native + "/General.rtf could not be shown: it is larger than 4 MB."},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.key);
+        prog().ui.HelpKey = QString::fromLatin1(c.key);
+        const qsizetype before = seam.msgBoxes().size();
+        seam.answerMsgBox(mbOK);
+        seam.actOnModal(viewerName(c.viewer), [&c](Form& viewer) {
+            const auto& shown = static_cast<HelpViewer&>(viewer);
+            EXPECT_EQ(shown.Label1.Caption(), QString::fromLatin1(c.title));
+            EXPECT_EQ(shown.RichTextBox1.toPlainText(), c.prompt);
+            click(viewer, closeName(c.viewer));
+        });
+        openViewer(c.viewer);
+        ASSERT_EQ(seam.msgBoxes().size(), before + 1);
+        const MsgBoxCall& box = seam.msgBoxes().last();
+        EXPECT_EQ(box.prompt, c.prompt);
+        EXPECT_EQ(box.style, mbExclamation);
+        EXPECT_EQ(box.title, QString::fromLatin1(c.title));
+        EXPECT_EQ(box.pointer, MousePointer::Default);
+        EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
+        EXPECT_EQ(prog().ui.HelpKey, QString());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuiActions.h"
+#include "ProgramFiles.h"
 #include "ProgramState.h"
 #include "Screen.h"
 #include "ScriptedSeam.h"
@@ -23,4 +24,15 @@ protected:
     }
 
     qb::testing::ScriptedSeam seam;
+};
+
+// The program's folder pointed elsewhere while it lives.
+class ProgramFolderForTesting {
+public:
+    explicit ProgramFolderForTesting(const QString& folder) {
+        qb::setProgramFolderForTesting(folder);
+    }
+    ~ProgramFolderForTesting() { qb::setProgramFolderForTesting(QString()); }
+    ProgramFolderForTesting(const ProgramFolderForTesting&) = delete;
+    ProgramFolderForTesting& operator=(const ProgramFolderForTesting&) = delete;
 };

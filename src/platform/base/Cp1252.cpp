@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
 
 namespace qb {
@@ -49,6 +50,12 @@ QByteArray toCp1252(const QString& text) {
         bytes.append(byteFor(code));
     }
     return bytes;
+}
+
+bool cp1252Holds(const QString& text) {
+    const QList<uint> codes = text.toUcs4();
+    return std::all_of(codes.begin(), codes.end(),
+                       [](uint code) { return code == U'?' || byteFor(code) != '?'; });
 }
 
 } // namespace qb

@@ -13,5 +13,7 @@ QString fromCp1252(const QByteArray& bytes);
 
 // A character the code page cannot hold becomes "?" (one per character, surrogate pairs included).
 QByteArray toCp1252(const QString& text);
+// Whether the code page holds every character of the text, so that toCp1252 replaces none.
+bool cp1252Holds(const QString& text);
 
 } // namespace qb

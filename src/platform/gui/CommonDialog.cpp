@@ -3,14 +3,24 @@
 #include "ModalSeam.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace qb {
 
 namespace {
 
 const QString cancelledText = QStringLiteral("The save dialog was cancelled.");
+
+// Whether the system refuses the path for its length, of the whole or of one of its names.
+bool nameTooLong(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENAMETOOLONG;
+}
 
 QString withDefaultExtension(const QString& path, const QString& extension) {
     if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
@@ -57,6 +67,13 @@ Status CommonDialog::ShowSave() {
             QFileInfo(QDir(m_initDir), withDefaultExtension(answer.path, m_defaultExt))
                 .absoluteFilePath();
         const QFileInfo chosen(path);
+        if (nameTooLong(path)) {
+            MsgBox(QStringLiteral("The name is too long for the system.\r\nChoose a shorter name "
+                                  "or a folder with a shorter path."),
+                   mbExclamation, m_dialogTitle);
+            request.fileName = chosen.fileName();
+            continue;
+        }
         if ((m_flags & filePathMustExist) != 0 && !chosen.absoluteDir().exists()) {
             MsgBox(chosen.fileName() + QStringLiteral("\r\nThe folder ") + chosen.absolutePath() +
                        QStringLiteral(" does not exist.\r\nChoose an existing folder."),

@@ -7,8 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -19,30 +19,7 @@ namespace qb {
 namespace {
 
 constexpr int MaxSameSecondNames = 1000;
-
-// Claims a new file name in the folder; the file is created empty so that no later document
-// takes the same name.
-Status reservePdf(const QString& folder, QString& path) {
-    if (!QDir().mkpath(folder)) {
-        return Status::failure(QStringLiteral("The folder %1 could not be created.")
-                                   .arg(QDir::toNativeSeparators(folder)));
-    }
-    const QString stem =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    for (int n = 1; n <= MaxSameSecondNames; ++n) {
-        const QString name = n == 1 ? stem : QStringLiteral("%1_%2").arg(stem).arg(n);
-        QFile file(QDir(folder).filePath(name + QStringLiteral(".pdf")));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            path = file.fileName();
-            return Status::success();
-        }
-        if (!file.exists()) {
-            break; // not a name clash: the folder cannot be written
-        }
-    }
-    return Status::failure(QStringLiteral("No printout file could be created in %1.")
-                               .arg(QDir::toNativeSeparators(folder)));
-}
+constexpr int PdfDotsPerInch = 1200;
 
 // Rich text is laid out in screen pixels, as the view shows it.
 double twipsPerLayoutPixel() {
@@ -53,8 +30,9 @@ double twipsPerLayoutPixel() {
 
 } // namespace
 
-PagePrintTarget::PagePrintTarget(Destination destination, const QString& pdfFolder)
-    : m_destination(destination), m_pdfFolder(pdfFolder) {}
+PagePrintTarget::PagePrintTarget(Destination destination, const QString& pdfFolder,
+                                 FileWriter writeFile)
+    : m_destination(destination), m_pdfFolder(pdfFolder), m_writeFile(std::move(writeFile)) {}
 
 PagePrintTarget::~PagePrintTarget() {
     if (m_painter.isActive()) {
@@ -62,14 +40,23 @@ PagePrintTarget::~PagePrintTarget() {
     }
 }
 
-Status PagePrintTarget::openPdf() {
-    const Status reserved = reservePdf(m_pdfFolder, m_pdfPath);
-    if (!reserved.ok()) {
-        return reserved;
+Status PagePrintTarget::startPdf() {
+    if (!QDir().mkpath(m_pdfFolder)) {
+        return Status::failure(QStringLiteral("The folder %1 could not be created.")
+                                   .arg(QDir::toNativeSeparators(m_pdfFolder)));
     }
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_pdfPath);
+    m_pdfStem = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    m_pdfBytes.close();
+    m_pdfBytes.setData(QByteArray());
+    m_pdfBytes.open(QIODevice::WriteOnly);
+    m_pdfWriter = std::make_unique<QPdfWriter>(&m_pdfBytes);
+    m_pdfWriter->setResolution(PdfDotsPerInch);
+    m_pdfWriter->setTitle(QStringLiteral("Quellbed"));
+    // Origin at the paper's corner, as the printer's full page has it.
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    m_pdfWriter->setPageLayout(layout);
+    m_device = m_pdfWriter.get();
     return Status::success();
 }
 
@@ -78,26 +65,32 @@ Status PagePrintTarget::beginDocument() {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
     if (m_destination == Destination::DefaultPrinterOrPdf && !system.isNull()) {
         m_printer = std::make_unique<QPrinter>(system, QPrinter::HighResolution);
-    } else if (const Status opened = openPdf(); !opened.ok()) {
-        return opened;
+        m_printer->setDocName(QStringLiteral("Quellbed"));
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        m_printer->setFullPage(true); // origin at the paper's corner, not the printable area's
+        m_device = m_printer.get();
+    } else if (const Status started = startPdf(); !started.ok()) {
+        return started;
     }
-    m_printer->setDocName(QStringLiteral("Quellbed"));
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_printer->setFullPage(true); // origin at the paper's corner, not the printable area's
-    if (!m_painter.begin(m_printer.get())) {
+    if (!m_painter.begin(m_device)) {
         const QString where =
-            m_pdfPath.isEmpty() ? m_printer->printerName() : QDir::toNativeSeparators(m_pdfPath);
-        m_printer.reset();
-        if (!m_pdfPath.isEmpty()) {
-            QFile::remove(m_pdfPath);
-        }
+            m_printer ? m_printer->printerName() : QDir::toNativeSeparators(m_pdfFolder);
+        dropDevice();
         return Status::failure(
             QStringLiteral("The printout to %1 could not be started.").arg(where));
     }
-    const double scale = m_printer->resolution() / TwipsPerInch;
+    const double scale = (m_printer ? m_printer->resolution() : PdfDotsPerInch) / TwipsPerInch;
     m_painter.scale(scale, scale);
     return Status::success();
+}
+
+void PagePrintTarget::dropDevice() {
+    m_device = nullptr;
+    m_printer.reset();
+    m_pdfWriter.reset();
+    m_pdfBytes.close();
+    m_pdfBytes.setData(QByteArray());
 }
 
 void PagePrintTarget::drawText(const QString& text, const TextStyle& style, QPointF topLeft) {
@@ -108,7 +101,7 @@ void PagePrintTarget::drawText(const QString& text, const TextStyle& style, QPoi
 }
 
 Status PagePrintTarget::newPage() {
-    if (!m_printer->newPage()) {
+    if (!m_device->newPage()) {
         return Status::failure(QStringLiteral("The printer could not start a new page."));
     }
     return Status::success();
@@ -148,15 +141,60 @@ Status PagePrintTarget::drawRichText(const QTextDocument& document) {
 
 Status PagePrintTarget::endDocument() {
     const bool ended = m_painter.end();
-    m_printer.reset();
-    if (!ended) {
-        return Status::failure(QStringLiteral("The printout could not be finished."));
+    if (m_printer) {
+        // A print run the system has refused or given up leaves the printer in one of these.
+        const QPrinter::PrinterState state = m_printer->printerState();
+        const QString name = m_printer->printerName();
+        dropDevice();
+        if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+            return Status::failure(
+                QStringLiteral("The printer %1 did not take the printout.").arg(name));
+        }
+        return Status::success();
     }
-    if (!m_pdfPath.isEmpty() && QFileInfo(m_pdfPath).size() == 0) {
-        return Status::failure(QStringLiteral("The printout file %1 could not be written.")
-                                   .arg(QDir::toNativeSeparators(m_pdfPath)));
+    const Status saved =
+        ended ? savePdf() : Status::failure(QStringLiteral("The printout could not be finished."));
+    dropDevice();
+    return saved;
+}
+
+void PagePrintTarget::abortDocument() {
+    if (m_printer) {
+        m_printer->abort();
     }
-    return Status::success();
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+    dropDevice();
+}
+
+// Claims a new name in the folder and writes the whole document under it; the claimed name
+// goes again when the document cannot be written.
+Status PagePrintTarget::savePdf() {
+    const QByteArray bytes = m_pdfBytes.data();
+    QString reason;
+    for (int n = 1; n <= MaxSameSecondNames; ++n) {
+        const QString name = n == 1 ? m_pdfStem : QStringLiteral("%1_%2").arg(m_pdfStem).arg(n);
+        QFile claim(QDir(m_pdfFolder).filePath(name + QStringLiteral(".pdf")));
+        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            claim.close();
+            const Status written = m_writeFile(claim.fileName(), bytes);
+            if (!written.ok()) {
+                claim.remove();
+                return Status::failure(
+                    QStringLiteral("The printout file %1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(claim.fileName()), written.errorText()));
+            }
+            m_pdfPath = claim.fileName();
+            return Status::success();
+        }
+        reason = claim.errorString();
+        if (!claim.exists()) {
+            break; // not a name clash: the folder cannot be written
+        }
+    }
+    return Status::failure(QStringLiteral("No printout file could be created in %1: %2")
+                               .arg(QDir::toNativeSeparators(m_pdfFolder), reason));
 }
 
 } // namespace qb

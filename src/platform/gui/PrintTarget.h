@@ -38,6 +38,9 @@ public:
     // Lays the document out over as many pages as it needs, starting on the current page.
     virtual Status drawRichText(const QTextDocument& document) = 0;
     virtual Status endDocument() = 0;
+    // Ends a document whose output failed on the way and throws it away: nothing of it is
+    // printed or saved.
+    virtual void abortDocument() = 0;
     // The full path of the file the last ended document was saved in for want of a printer;
     // empty when a printer took it.
     virtual QString documentFile() const = 0;

@@ -214,11 +214,10 @@ void Printer::printRichText(const QTextDocument& document) {
 Status Printer::endDocument() {
     Status result = m_failure;
     m_documentFile.clear();
-    if (m_targetOpen) {
-        const Status ended = m_target->endDocument();
-        if (result.ok()) {
-            result = ended;
-        }
+    if (m_targetOpen && !result.ok()) {
+        m_target->abortDocument();
+    } else if (m_targetOpen) {
+        result = m_target->endDocument();
         if (result.ok()) {
             m_documentFile = m_target->documentFile();
         }

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace qb {
 namespace {
@@ -14,6 +15,14 @@ RecordedPrint ofKind(RecordedPrint::Kind kind) {
     RecordedPrint item;
     item.kind = kind;
     return item;
+}
+
+// The error text once, as a failure; success when there is none.
+Status takeFailure(QString& error) {
+    if (error.isEmpty()) {
+        return Status::success();
+    }
+    return Status::failure(std::exchange(error, QString()));
 }
 
 } // namespace
@@ -32,12 +41,7 @@ std::vector<RecordedPrint> RecordingPrintTarget::texts() const {
 }
 
 Status RecordingPrintTarget::beginDocument() {
-    if (!m_failure.isEmpty()) {
-        const QString error = m_failure;
-        m_failure.clear();
-        return Status::failure(error);
-    }
-    return Status::success();
+    return takeFailure(m_failure);
 }
 
 void RecordingPrintTarget::drawText(const QString& text, const TextStyle& style, QPointF topLeft) {
@@ -49,6 +53,9 @@ void RecordingPrintTarget::drawText(const QString& text, const TextStyle& style,
 }
 
 Status RecordingPrintTarget::newPage() {
+    if (const Status failed = takeFailure(m_pageFailure); !failed.ok()) {
+        return failed;
+    }
     m_items.push_back(ofKind(RecordedPrint::Kind::NewPage));
     return Status::success();
 }
@@ -74,6 +81,10 @@ Status RecordingPrintTarget::drawRichText(const QTextDocument& document) {
 Status RecordingPrintTarget::endDocument() {
     m_items.push_back(ofKind(RecordedPrint::Kind::DocumentEnd));
     return Status::success();
+}
+
+void RecordingPrintTarget::abortDocument() {
+    m_items.push_back(ofKind(RecordedPrint::Kind::DocumentAbort));
 }
 
 } // namespace qb

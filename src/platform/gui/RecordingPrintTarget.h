@@ -8,7 +8,7 @@
 namespace qb {
 
 struct RecordedPrint {
-    enum class Kind { Text, NewPage, Window, RichText, DocumentEnd };
+    enum class Kind { Text, NewPage, Window, RichText, DocumentEnd, DocumentAbort };
     Kind kind = Kind::Text;
     QString text;     // the text item, or the plain text of printed rich text
     TextStyle style;  // text items only
@@ -27,6 +27,8 @@ public:
 
     // The next document fails to begin with this error text, as a missing printer would.
     void failNextDocument(const QString& error) { m_failure = error; }
+    // The next new page fails with this error text, as a printer that stops midway would.
+    void failNextPage(const QString& error) { m_pageFailure = error; }
 
     Status beginDocument() override;
     void drawText(const QString& text, const TextStyle& style, QPointF topLeft) override;
@@ -34,12 +36,14 @@ public:
     void drawWindow(QWidget& window, const QRectF& area) override;
     Status drawRichText(const QTextDocument& document) override;
     Status endDocument() override;
+    void abortDocument() override;
     // As a printer: no file.
     QString documentFile() const override { return {}; }
 
 private:
     std::vector<RecordedPrint> m_items;
     QString m_failure;
+    QString m_pageFailure;
 };
 
 } // namespace qb

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocumentFragment>
 
 namespace qb {
@@ -17,12 +18,41 @@ RichTextBox::RichTextBox(QWidget* parent, const QString& name, const Place& plac
 
 Status RichTextBox::loadFile(const QString& path) {
     document()->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Status::failure(
-            QStringLiteral("The page %1 could not be read.").arg(QDir::toNativeSeparators(path)));
+    const auto refused = [&path](const QString& reason) {
+        return Status::failure(QStringLiteral("The page %1 could not be shown: %2.")
+                                   .arg(QDir::toNativeSeparators(path), reason));
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return refused(QStringLiteral("it is missing"));
     }
-    readRtf(file.readAll(), *document());
+    if (info.isDir()) {
+        return refused(QStringLiteral("it is a folder, not a file"));
+    }
+    // A pipe or a device would never end.
+    if (!info.isFile()) {
+        return refused(QStringLiteral("it is not a file"));
+    }
+    const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(MaxPageBytes >> 20);
+    if (info.size() > MaxPageBytes) {
+        return refused(tooLarge);
+    }
+    QFile file(path);
+    const auto unreadable = [&refused, &file] {
+        return refused(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly)) {
+        return unreadable();
+    }
+    // It may have grown since it was measured.
+    const QByteArray page = file.read(MaxPageBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return unreadable();
+    }
+    if (page.size() > MaxPageBytes) {
+        return refused(tooLarge);
+    }
+    readRtf(page, *document());
     // A page opens at its top, not where the reader left the cursor.
     moveCursor(QTextCursor::Start);
     return Status::success();

@@ -14,7 +14,11 @@ class RichTextBox : public Control<QTextBrowser> {
 public:
     RichTextBox(QWidget* parent, const QString& name, const Place& place);
 
-    // Shows the rich-text file; a missing or unreadable file leaves the view empty.
+    // The largest page the view reads: reading a larger one would hold the program up for long.
+    static constexpr qint64 MaxPageBytes = 4 * 1024 * 1024;
+
+    // Shows the rich-text file. One that is missing, is not a file, is larger than MaxPageBytes
+    // or cannot be read leaves the view empty; the failure names the file and the reason.
     Status loadFile(const QString& path);
     // The selected text when the user has selected some, otherwise the whole document.
     void printSelection(Printer& printer) const;

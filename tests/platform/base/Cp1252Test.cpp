@@ -32,18 +32,24 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     struct TextCase {
         QString text;
         QByteArray bytes;
+        bool held; // no character replaced
     };
     const TextCase cases[] = {
-        {QStringLiteral("µg/m³ 25°C"), QByteArray("\xB5g/m\xB3 25\xB0"
-                                                  "C")},
-        {QString(QChar(0x20AC)) + QChar(0x2122), QByteArray("\x80\x99")},
-        {QString(QChar(0x0394)) + QStringLiteral("x"), QByteArray("?x")}, // Greek delta
-        {QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral("!"),
-         QByteArray("?!")},                        // one ? per character
-        {QString(QChar(0xD800)), QByteArray("?")}, // lone surrogate
+        {QStringLiteral("µg/m³ 25°C"),
+         QByteArray("\xB5g/m\xB3 25\xB0"
+                    "C"),
+         true},
+        {QString(QChar(0x20AC)) + QChar(0x2122), QByteArray("\x80\x99"), true},
+        {QStringLiteral("Why?"), QByteArray("Why?"), true},
+        {QString(QChar(0x0394)) + QStringLiteral("x"), QByteArray("?x"), false}, // Greek delta
+        {QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral("!"), QByteArray("?!"),
+         false},                                          // one ? per character
+        {QString(QChar(0xD800)), QByteArray("?"), false}, // lone surrogate
+        {QStringLiteral("\u05d0?"), QByteArray("??"), false},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(qb::toCp1252(c.text), c.bytes) << c.text.toStdString();
+        EXPECT_EQ(qb::cp1252Holds(c.text), c.held) << c.text.toStdString();
     }
 }
 

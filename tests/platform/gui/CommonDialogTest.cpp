@@ -3,6 +3,7 @@
 #include "ModalSeam.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,38 @@ TEST_F(SaveDialog, aMissingFolderIsRefusedAndTheDialogAsksAgain) {
     EXPECT_TRUE(script.boxes[0].prompt.contains(QStringLiteral("no such folder")));
     EXPECT_EQ(script.requests.size(), 2u);
     EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("no such folder"))).exists());
+}
+
+// A name the system cannot take for its length is refused as too long, not as a missing
+// folder, whether the file's own name, a folder's name or the whole path is too long.
+TEST_F(SaveDialog, aNameTooLongForTheSystemIsRefusedAsSuchAndTheDialogAsksAgain) {
+    const QString longName(300, QLatin1Char('n'));
+    QString longPath = folder.path();
+    while (longPath.size() <= 5000) {
+        longPath += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    }
+    const QString cases[] = {
+        folder.filePath(longName + QStringLiteral(".csv")),
+        folder.filePath(longName + QStringLiteral("/Sim4.csv")),
+        longPath + QStringLiteral("/Sim4.csv"),
+    };
+    for (const QString& tooLong : cases) {
+        SCOPED_TRACE(tooLong.size());
+        script.boxes.clear();
+        script.choose(tooLong);
+        const QString chosen = folder.filePath(QStringLiteral("Sim4.csv"));
+        script.choose(chosen);
+        ASSERT_TRUE(dialog.ShowSave().ok());
+        EXPECT_EQ(dialog.FileName(), chosen);
+        ASSERT_EQ(script.boxes.size(), 1u);
+        EXPECT_EQ(script.boxes[0].prompt,
+                  QStringLiteral("The name is too long for the system.\r\nChoose a shorter name "
+                                 "or a folder with a shorter path."));
+        EXPECT_EQ(script.boxes[0].style, qb::mbExclamation);
+        EXPECT_EQ(script.boxes[0].title, QStringLiteral("Save Simulation Data"));
+        // Asked again with the refused name, to shorten.
+        EXPECT_TRUE(script.requests.back().fileName == QFileInfo(tooLong).fileName());
+    }
 }
 
 TEST_F(SaveDialog, aMissingFolderThenCancelEndsInCancel) {

@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "Frame.h"
+#include "FullFolder.h"
 #include "Label.h"
 #include "PagePrintTarget.h"
 #include "PdfTools.h"
@@ -7,6 +8,7 @@
 #include "RtfReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -143,6 +145,49 @@ TEST(PdfPrintout, UnwritableFolderIsReported) {
     const qb::Status status = pdf.printer.endDocument();
     EXPECT_FALSE(status.ok());
     EXPECT_TRUE(status.errorText().contains("Printouts")) << qPrintable(status.errorText());
+}
+
+// Pages of a report with upright and italic text; as a PDF larger than the full folder's room.
+void printReportPages(qb::Printer& printer) {
+    for (int line = 0; line < 400; ++line) {
+        printer.print({QStringLiteral("Line %1 of a report, ").arg(line), ColumnStop{40}});
+        printer.setFontItalic(true);
+        printer.print({static_cast<float>(line) * 1.25f});
+        printer.setFontItalic(false);
+        printer.printLine({" g/m\u00b3"});
+    }
+}
+
+QStringList entriesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A document the disk cannot hold whole is never saved in part: the failure names the file and
+// the reason, and the folder is left as empty as it was.
+TEST(PdfPrintout, ADocumentTheDiskCannotHoldFailsAndLeavesNoFile) {
+    QTemporaryDir roomy;
+    PdfPrinter whole(roomy.path());
+    printReportPages(whole.printer);
+    ASSERT_TRUE(whole.printer.endDocument().ok());
+    ASSERT_GT(QFileInfo(whole.target->documentFile()).size(), qb::testing::FullFolder::RoomBytes);
+
+    QTemporaryDir folder;
+    const qb::testing::FullFolder full(folder.filePath("Printouts"));
+    auto target = full.pdfTarget();
+    PagePrintTarget* page = target.get();
+    qb::Printer printer(std::move(target));
+    printReportPages(printer);
+    const qb::Status status = printer.endDocument();
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.errorText().startsWith(QStringLiteral("The printout file ") +
+                                              QDir::toNativeSeparators(full.folder())))
+        << qPrintable(status.errorText());
+    EXPECT_TRUE(status.errorText().contains(QStringLiteral("could not be written: ")))
+        << qPrintable(status.errorText());
+    EXPECT_TRUE(printer.documentFile().isEmpty());
+    EXPECT_TRUE(page->documentFile().isEmpty());
+    EXPECT_EQ(entriesIn(full.folder()), QStringList());
 }
 
 TEST(PdfPrintout, WithoutASystemPrinterTheDefaultIsAPdf) {

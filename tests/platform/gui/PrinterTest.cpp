@@ -205,6 +205,27 @@ TEST_F(PrinterTest, FailureReachesTheCallerAndTheNextDocumentPrints) {
     EXPECT_EQ(recorder->texts().size(), 1u);
 }
 
+// A document whose output failed midway is thrown away, not ended: no part of it is printed
+// or saved.
+TEST_F(PrinterTest, ADocumentThatFailsMidwayIsThrownAwayAndTheNextOnePrints) {
+    recorder->failNextPage("The printer stopped.");
+    printer.printLine({"page one"});
+    printer.newPage();
+    printer.printLine({"never printed"});
+    const qb::Status failed = printer.endDocument();
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(failed.errorText(), "The printer stopped.");
+    EXPECT_TRUE(printer.documentFile().isEmpty());
+    ASSERT_EQ(recorder->items().size(), 2u);
+    EXPECT_EQ(recorder->items()[0].text, "page one");
+    EXPECT_EQ(recorder->items()[1].kind, Kind::DocumentAbort);
+    EXPECT_EQ(recorder->endedDocuments(), 0);
+
+    printer.printLine({"kept"});
+    EXPECT_TRUE(printer.endDocument().ok());
+    EXPECT_EQ(recorder->endedDocuments(), 1);
+}
+
 // The column width must hold the report's widest lines on A4 at 10 points: the captions that
 // come closest to their next column, and the widest text at the last column.
 TEST_F(PrinterTest, ReportLinesFitTheColumnWidth) {

@@ -3,10 +3,13 @@
 #include "ProgramFiles.h"
 #include "RecordingPrintTarget.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,12 +46,49 @@ TEST_F(RichTextBoxTest, LoadsAFileAndStaysReadOnly) {
     EXPECT_EQ(box.objectName(), "RichTextBox1");
 }
 
-TEST_F(RichTextBoxTest, MissingFileShowsAnEmptyView) {
-    ASSERT_TRUE(box.loadFile(write("{\\rtf1 Earlier}")).ok());
-    const qb::Status missing = box.loadFile(folder.filePath("absent.rtf"));
-    EXPECT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.errorText().contains("absent.rtf"));
-    EXPECT_TRUE(box.toPlainText().isEmpty());
+// What stands where a page should: nothing, a folder, a pipe that would never end, or a file
+// too large to read in good time. Each leaves the view empty and is named with its reason.
+TEST_F(RichTextBoxTest, WhatIsNoPageLeavesTheViewEmptyAndSaysWhy) {
+    struct Refused {
+        const char* what;
+        std::function<bool(const QString&)> make; // puts it at the path
+        const char* reason;
+    };
+    const Refused cases[] = {
+        {"missing", [](const QString&) { return true; }, "it is missing"},
+        {"folder", [](const QString& path) { return QDir().mkdir(path); },
+         "it is a folder, not a file"},
+        {"pipe", [](const QString& path) { return mkfifo(QFile::encodeName(path), 0600) == 0; },
+         "it is not a file"},
+        {"too large",
+         [](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) &&
+                    file.write(QByteArray(qb::RichTextBox::MaxPageBytes + 1, 'x')) ==
+                        qb::RichTextBox::MaxPageBytes + 1;
+         },
+         "it is larger than 4 MB"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(box.loadFile(write("{\\rtf1 Earlier}")).ok());
+        const QString path = folder.filePath(QString::fromLatin1(c.what) + ".rtf");
+        ASSERT_TRUE(c.make(path));
+        const qb::Status refused = box.loadFile(path);
+        EXPECT_FALSE(refused.ok());
+        EXPECT_EQ(refused.errorText(), "The page " + path + " could not be shown: " +
+                                           QString::fromLatin1(c.reason) + ".");
+        EXPECT_TRUE(box.toPlainText().isEmpty());
+    }
+}
+
+TEST_F(RichTextBoxTest, APageOfTheLargestSizeIsShown) {
+    QByteArray page = "{\\rtf1 Top of the page\\par ";
+    page += QByteArray(qb::RichTextBox::MaxPageBytes - page.size() - 1, 'x');
+    page += '}';
+    ASSERT_EQ(page.size(), qb::RichTextBox::MaxPageBytes);
+    ASSERT_TRUE(box.loadFile(write(page)).ok());
+    EXPECT_TRUE(box.toPlainText().startsWith("Top of the page\n"));
 }
 
 TEST_F(RichTextBoxTest, BackColourFillsTheView) {

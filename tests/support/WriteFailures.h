@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <sys/resource.h>
@@ -32,4 +33,23 @@ public:
 private:
     QString m_folder;
     bool m_ok = false;
+};
+
+// Mounts a file system of that many bytes on the folder, as a nearly full disk, where the
+// process may mount (root outside a locked-down container); mounted() is false elsewhere, and
+// the folder is left as it was. The file system and what was written on it go with the object.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& folder, qint64 bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return m_mounted; }
+    // Why it could not be mounted.
+    const QString& errorText() const { return m_errorText; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+    QString m_errorText;
 };

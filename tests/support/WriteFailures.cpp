@@ -1,8 +1,12 @@
 #include "WriteFailures.h"
 
+#include <QFile>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes) {
     std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
@@ -34,5 +38,21 @@ ImmutableFolder::ImmutableFolder(const QString& folder)
 ImmutableFolder::~ImmutableFolder() {
     if (m_ok) {
         runChattr(QStringLiteral("-i"), m_folder);
+    }
+}
+
+SmallFileSystem::SmallFileSystem(const QString& folder, qint64 bytes)
+    : m_folder(QFile::encodeName(folder)) {
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        options.constData()) == 0;
+    if (!m_mounted) {
+        m_errorText = QString::fromLocal8Bit(std::strerror(errno));
+    }
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (m_mounted) {
+        ::umount2(m_folder.constData(), MNT_DETACH);
     }
 }
