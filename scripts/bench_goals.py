@@ -79,7 +79,7 @@ class Goals:
         if not self.have(goal, measured, anchor):
             return
         value = self.figure(measured, counter) - self.figure(anchor, counter)
-        self.add(goal, f"+{value:.2f} ms", f"<= +{limit} ms", value <= limit,
+        self.add(goal, f"{value:+.2f} ms", f"<= +{limit} ms", value <= limit,
                  f"{shown(self.figure(measured, counter))} - "
                  f"{shown(self.figure(anchor, counter))} at {anchor.split('/')[-1]} rows{extra}")
 
@@ -124,7 +124,7 @@ def first_open(goals):
         name = f"BM_FirstOpen/{rows}"
         wall = ""
         if name in goals.runs and empty in goals.runs:
-            wall = (f"; wall +{goals.figure(name, 'wall_ms') - goals.figure(empty, 'wall_ms'):.2f}"
+            wall = (f"; wall {goals.figure(name, 'wall_ms') - goals.figure(empty, 'wall_ms'):+.2f}"
                     f" ms")
         goals.difference(f"Chemical Properties first opened, {rows:,} rows, CPU", name, empty,
                          limit, extra=wall)
@@ -134,7 +134,7 @@ def first_open(goals):
         added = goals.figure(large, "added_MB") - goals.figure(empty, "added_MB")
         file_mb = goals.figure(large, "file_MB")
         goals.add(goal, f"{added / file_mb:.2f}x", "<= 2x", added <= 2 * file_mb,
-                  f"+{added:.1f} MB over the empty table ({goals.figure(large, 'added_MB'):.1f} - "
+                  f"{added:+.1f} MB over the empty table ({goals.figure(large, 'added_MB'):.1f} - "
                   f"{goals.figure(empty, 'added_MB'):.1f}), file {file_mb:.2f} MB; page faults "
                   f"{goals.figure(large, 'faults'):.0f} - {goals.figure(empty, 'faults'):.0f}")
 

@@ -4,9 +4,9 @@ prints what each step cost the program's process: its CPU time from the key unti
 window is up and the program has gone quiet, medians of several runs; for the first opening of
 Chemical Properties also the memory added at the peak and the page faults.
 
-The CPU time is the kernel's run time of every thread of the process (/proc/PID/task/*/schedstat,
-in nanoseconds); utime + stime of /proc/PID/stat are the same time in clock ticks and are printed
-as a second table."""
+The CPU time is read from the process's CPU clock, the clock that clock_getcpuclockid gives for
+its pid: every thread, ended ones included, in nanoseconds. utime + stime of /proc/PID/stat are
+the same time in clock ticks and are printed as a second table."""
 import argparse
 import os
 import random
@@ -45,17 +45,14 @@ class Program:
         self.process = subprocess.Popen([os.path.join(folder, "quellbed")], cwd=folder, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.proc = f"/proc/{self.process.pid}"
+        # Linux numbers the CPU clock of a process after its pid (CPUCLOCK_SCHED of the
+        # process, as clock_getcpuclockid returns it).
+        self.clock = ((~self.process.pid) << 3) | 2
 
     def cpu(self):
-        """(run time of every thread in ms, utime + stime in ms)."""
-        run_ns = 0
-        for task in os.listdir(f"{self.proc}/task"):
-            try:
-                with open(f"{self.proc}/task/{task}/schedstat") as file:
-                    run_ns += int(file.read().split()[0])
-            except FileNotFoundError:
-                pass  # a thread that has just ended
-        return run_ns / 1e6, (self.stat(14) + self.stat(15)) * TICK_MS
+        """(the CPU clock in ms, utime + stime in ms)."""
+        return (time.clock_gettime_ns(self.clock) / 1e6,
+                (self.stat(14) + self.stat(15)) * TICK_MS)
 
     def stat(self, field):
         """A numeric field of /proc/PID/stat by its number in proc(5) (utime is 14)."""
@@ -94,6 +91,7 @@ class Program:
             earlier = [cpu for when, cpu in samples if now - when >= quiet_s]
             if earlier and latest[0] - earlier[-1][0] < threshold_ms:
                 return earlier[-1]
+            samples = [sample for sample in samples if now - sample[0] < 2 * quiet_s]
             time.sleep(0.02)
         raise Failed("the program did not go quiet")
 
@@ -213,7 +211,7 @@ def table(results, reading, title):
             if step == "open":
                 added = (median([run["open_added_kB"] for run in runs]) - base_kb) / 1024
                 faults = median([run["open_faults"] for run in runs])
-                cells.append(f"+{cpu - base_cpu:.1f} ms, +{added:.1f} MB, "
+                cells.append(f"{cpu - base_cpu:+.1f} ms, {added:+.1f} MB, "
                              f"{faults / 1000:.1f}k page faults")
             else:
                 cells.append(f"{cpu:.1f} ms")
@@ -250,8 +248,7 @@ def main():
             for rows in order:
                 print(f"run {run + 1}/{args.runs}: {rows:,} rows", file=sys.stderr, flush=True)
                 results[rows].append(run_once(folders[rows], tables[rows], rows))
-        print(table(results, 0, f"CPU time of the process (run time of its threads), medians of "
-                                f"{args.runs} runs:"))
+        print(table(results, 0, f"CPU time of the process, medians of {args.runs} runs:"))
         print()
         print(table(results, 1, "The same as utime + stime of /proc/PID/stat (clock ticks of "
                                 f"{TICK_MS:.0f} ms):"))
