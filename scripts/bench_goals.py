@@ -67,13 +67,13 @@ class Goals:
         run = self.runs[name]
         return ms(run) if counter is None else run[counter]
 
-    def ratio(self, goal, measured, anchor, limit, counter=None):
+    def ratio(self, goal, measured, anchor, limit):
         if not self.have(goal, measured, anchor):
             return
-        value = self.figure(measured, counter) / self.figure(anchor, counter)
+        value = self.figure(measured) / self.figure(anchor)
         self.add(goal, f"{value:.2f}x", f"<= {limit}x", value <= limit,
-                 f"{measured} {shown(self.figure(measured, counter))} / "
-                 f"{anchor} {shown(self.figure(anchor, counter))}")
+                 f"{measured} {shown(self.figure(measured))} / {anchor} "
+                 f"{shown(self.figure(anchor))}")
 
     def difference(self, goal, measured, anchor, limit, counter=None, extra=""):
         if not self.have(goal, measured, anchor):
