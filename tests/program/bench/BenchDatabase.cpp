@@ -1,41 +1,21 @@
 #include "BenchProgram.h"
+#include "ChemicalStep.h"
+#include "GeneratedTables.h"
+#include "StepCosts.h"
 
-#include "DataControl.h"
-#include "FieldTable.h"
-#include "ProgramState.h"
-#include "WindowRegistry.h"
-#include "frmChemProp.h"
-
-#include <QStringList>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int Rows = 10000;
-const QString Table = QStringLiteral("Chemicals");
 
-// The generated databases, made once for every benchmark of this file.
-struct Databases {
-    Databases() {
-        bench::startProgram();
-        large = bench::chemicalDatabase(folder, QStringLiteral("large.db"), Rows);
-        empty = bench::chemicalDatabase(folder, QStringLiteral("empty.db"), 0);
-    }
-    QTemporaryDir folder;
-    QString large;
-    QString empty;
-};
-
-const Databases& databases() {
-    static const Databases made;
-    return made;
-}
-
-// The anchor: the table read once, every value of every row, straight through SQLite.
+// The anchor: the table read once, every value of every row, straight through SQLite. Its
+// count of table reads checks the counting itself.
 void BM_PlainScan(benchmark::State& state) {
-    const QByteArray path = databases().large.toUtf8();
+    const QByteArray path = bench::generatedTable(Rows).toUtf8();
+    bench::StepTotals totals;
     for (auto _ : state) {
+        const bench::StepMeter meter;
         sqlite3* db = nullptr;
         sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_stmt* scan = nullptr;
@@ -50,68 +30,38 @@ void BM_PlainScan(benchmark::State& state) {
         }
         sqlite3_finalize(scan);
         sqlite3_close(db);
+        totals.add("scan", meter.elapsed());
         if (rows != Rows) {
             state.SkipWithError("the table does not hold the generated rows");
         }
     }
+    totals.report(state, Rows);
 }
 BENCHMARK(BM_PlainScan)->Unit(benchmark::kMillisecond);
 
-// The name list as the chemical dialog fills it.
-void BM_NameList(benchmark::State& state) {
-    qb::DataControl data;
+// The name list as the chemical dialog fills it: Chemical Properties opened from the main
+// window over 10,000 rows in a process that has opened it before; the same dialog over an
+// empty table is the anchor.
+void BM_ChemPropOpen(benchmark::State& state) {
+    const int rows = int(state.range(0));
     for (auto _ : state) {
-        QStringList names;
-        if (!qb::openTable(data, databases().large, Table).ok() ||
-            !qb::readNames(data, QStringLiteral("ChemName"), names).ok() || names.size() != Rows) {
-            state.SkipWithError("the name list was not read");
-        }
-        benchmark::DoNotOptimize(names);
-    }
-}
-BENCHMARK(BM_NameList)->Unit(benchmark::kMillisecond);
-
-// The name search behind Save and Delete, letter case ignored, for the last row.
-void BM_FindLastName(benchmark::State& state) {
-    qb::DataControl data;
-    const QString wanted = bench::lastGeneratedName(Rows).toUpper();
-    for (auto _ : state) {
-        bool found = false;
-        if (!qb::searchName(data, databases().large, Table, wanted, found).ok() || !found) {
-            state.SkipWithError("the last name was not found");
-        }
-    }
-}
-BENCHMARK(BM_FindLastName)->Unit(benchmark::kMillisecond);
-
-// The chemical properties dialog created, loaded from its table and shown; the same dialog
-// over an empty table is the anchor: the same controls without a row to read or list.
-void openChemProp(benchmark::State& state, const QString& database, int listed) {
-    for (auto _ : state) {
-        prog().db.ChemDBPath = database;
-        int count = 0;
-        bench::timeIteration(state, [&] {
-            frmChemProp& dialog = qb::form<frmChemProp>();
-            dialog.Show();
-            bench::settle();
-            count = dialog.cboChemName.ListCount();
+        bench::ChemicalStep step(bench::generatedTable(rows));
+        int listed = -1;
+        const bench::StepMeter meter;
+        step.open([&](frmChemProp& dialog) {
+            state.SetIterationTime(meter.elapsed().seconds);
+            listed = dialog.cboChemName.ListCount();
         });
-        if (count != listed) {
+        if (listed != rows || bench::actionsFailed()) {
             state.SkipWithError("the dialog did not list the table");
         }
-        qb::unloadForm<frmChemProp>();
-        bench::settle();
     }
 }
-
-void BM_ChemPropOpenEmptyTable(benchmark::State& state) {
-    openChemProp(state, databases().empty, 0);
-}
-BENCHMARK(BM_ChemPropOpenEmptyTable)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_ChemPropOpen10000Rows(benchmark::State& state) {
-    openChemProp(state, databases().large, Rows);
-}
-BENCHMARK(BM_ChemPropOpen10000Rows)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChemPropOpen)
+    ->Arg(0)
+    ->Arg(Rows)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,9 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <fstream>
-#include <malloc.h>
-#include <string>
 
 namespace {
 
@@ -74,30 +71,14 @@ void forgetDiagram() {
     bench::settle();
 }
 
-// kB from a line of /proc/self/status ("VmHWM:    123456 kB").
-double statusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::stod(line.substr(key.size() + 1));
-        }
-    }
-    return -1;
-}
-
 // How far above the memory in use before it one diagram print takes the process at its peak.
 double diagramPeakAboveBeforeMB() {
     forgetDiagram();
-    // Memory freed by earlier work goes back to the system first, so that the print cannot
-    // hide its own need in it; then the peak starts again from here.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double before = statusKilobytes("VmRSS");
+    const double before = bench::startMemoryPeak();
     printDiagram();
     static_cast<void>(qb::Printer::instance().endDocument());
     QFile::remove(printing().target->documentFile());
-    return (statusKilobytes("VmHWM") - before) / 1024;
+    return (bench::memoryPeak() - before) / 1024;
 }
 
 void BM_PrintTables(benchmark::State& state) {

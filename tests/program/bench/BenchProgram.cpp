@@ -10,14 +10,19 @@
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <malloc.h>
 #include <sqlite3.h>
+#include <string>
 
 namespace bench {
 
 namespace {
 
 [[noreturn]] void giveUp(const QString& why) {
-    std::fprintf(stderr, "bench_program: %s\n", qPrintable(why));
+    std::fprintf(stderr, "bench: %s\n", qPrintable(why));
     std::exit(1);
 }
 
@@ -26,6 +31,18 @@ void exec(sqlite3* db, const char* sql) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         giveUp(QString::fromUtf8(error));
     }
+}
+
+// kB from a line of /proc/self/status ("VmHWM:    123456 kB").
+double statusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::stod(line.substr(key.size() + 1));
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -43,12 +60,7 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString lastGeneratedName(int rows) {
-    return QStringLiteral("Generated Chemical %1").arg(rows, 5, 10, QLatin1Char('0'));
-}
-
-QString chemicalDatabase(const QTemporaryDir& folder, const QString& fileName, int rows) {
-    const QString path = folder.filePath(fileName);
+void writeChemicalDatabase(const QString& path, int rows) {
     if (!QFile::copy(prog().db.ChemDBPath, path) ||
         !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
         giveUp(QStringLiteral("cannot copy %1").arg(prog().db.ChemDBPath));
@@ -71,7 +83,26 @@ QString chemicalDatabase(const QTemporaryDir& folder, const QString& fileName, i
     fill.replace("ROWS", QByteArray::number(rows));
     exec(db, fill.constData());
     sqlite3_close(db);
-    return path;
+}
+
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double startMemoryPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return statusKilobytes("VmRSS");
+}
+
+double memoryPeak() {
+    return statusKilobytes("VmHWM");
+}
+
+bool actionsFailed() {
+    return ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
 }
 
 } // namespace bench

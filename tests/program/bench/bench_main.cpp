@@ -5,9 +5,12 @@ namespace {
 
 QtMessageHandler s_defaultHandler = nullptr;
 
-// The offscreen platform warns at every window shown; the timings' output stays readable.
-void quietAboutRaise(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message != QLatin1String("This plugin does not support raise()")) {
+// The offscreen platform warns at every window shown and every drop-down list opened; the
+// timings' output stays readable.
+void quietAboutOffscreen(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (message != QLatin1String("This plugin does not support raise()") &&
+        message != QLatin1String("This plugin does not support grabbing the keyboard")) {
         s_defaultHandler(type, context, message);
     }
 }
@@ -19,7 +22,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    s_defaultHandler = qInstallMessageHandler(quietAboutRaise);
+    s_defaultHandler = qInstallMessageHandler(quietAboutOffscreen);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
