@@ -14,20 +14,15 @@ PropertyRecords::PropertyRecords(const RecordSide& side, Controls controls)
 
 void PropertyRecords::loadList() {
     qb::DataControl& data = m_controls.data;
-    QStringList names;
-    qb::Status read = openRecords(m_side, data);
-    if (read.ok()) {
-        read = qb::readNames(data, m_side.nameColumn, names);
-    }
     // Nothing of a table that cannot be read wholly is shown, as if its records were good.
-    if (!read.ok()) {
+    if (qb::Status read = openRecords(m_side, data); !read.ok()) {
         data.close();
         showBox(unreadablePrompt(m_side, read));
         return;
     }
+    const qb::TextList names = data.names();
     m_controls.name.AddItems(names);
-    m_controls.name.setText(names.value(0));
-    (void)data.MoveFirst(); // cannot fail: the table was just read to its end
+    m_controls.name.setText(names.isEmpty() ? QString() : names.text(0));
 }
 
 void PropertyRecords::showRow() {
@@ -172,21 +167,24 @@ void PropertyRecords::showChainDialog(qb::Form& dialog) {
     dialog.ShowModal();
 }
 
+qb::Status PropertyRecords::writeTable(const std::function<qb::Status()>& write) {
+    m_controls.name.clearList();
+    const qb::Status written = write();
+    if (!written.ok()) {
+        m_controls.name.AddItems(m_controls.data.names());
+    }
+    return written;
+}
+
 void PropertyRecords::refill(const QString& shownName) {
     qb::DataControl& data = m_controls.data;
     m_controls.name.Clear();
     // The write is stored. A table that cannot be read now is said so, never shown in part.
-    QStringList names;
-    qb::Status read = openRecords(m_side, data);
-    if (read.ok()) {
-        read = qb::readNames(data, m_side.nameColumn, names);
-    }
-    if (!read.ok()) {
+    if (qb::Status read = openRecords(m_side, data); !read.ok()) {
         readFailed(read);
         return;
     }
-    m_controls.name.AddItems(names);
-    (void)data.MoveFirst(); // cannot fail: the table was just read
+    m_controls.name.AddItems(data.names());
     const DBOperation mode = prog().db.DBOpMode;
     if (mode == DBOperation::Add || mode == DBOperation::AddRenamed ||
         mode == DBOperation::Change) {

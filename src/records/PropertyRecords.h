@@ -50,6 +50,11 @@ public:
     // current. False when it could not be made: the fault is reported and the chain ended.
     bool search(const QString& name, bool& found);
 
+    // Runs a write of the table. The name list lets go of the table's names meanwhile, so
+    // that the write changes them in place instead of copying them all; a write that fails
+    // gives them back.
+    [[nodiscard]] qb::Status writeTable(const std::function<qb::Status()>& write);
+
     // After a confirmed operation: the list anew and a stored row shown, the row of
     // `shownName` after an addition or a change, else the first.
     void refill(const QString& shownName);

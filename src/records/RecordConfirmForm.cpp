@@ -122,16 +122,17 @@ qb::Status RecordConfirmForm::DeleteRecord() {
 void RecordConfirmForm::cmdDB_OK_Click() {
     qb::BusyPointer busy;
     qb::Status written = qb::Status::success();
+    PropertyRecords& records = m_side.properties();
     switch (prog().db.DBOpMode) {
     case DBOperation::Add:
     case DBOperation::AddRenamed:
-        written = AddRecord();
+        written = records.writeTable([this] { return AddRecord(); });
         break;
     case DBOperation::Change:
-        written = ChangeRecord();
+        written = records.writeTable([this] { return ChangeRecord(); });
         break;
     case DBOperation::DeleteFromDatabase:
-        written = DeleteRecord();
+        written = records.writeTable([this] { return DeleteRecord(); });
         break;
     default:
         break; // the simulation-only deletion writes nothing
@@ -141,7 +142,7 @@ void RecordConfirmForm::cmdDB_OK_Click() {
         written = notStored(m_side, m_controls->name.Caption());
     }
     if (written.ok()) {
-        m_side.properties().refill(m_controls->name.Caption());
+        records.refill(m_controls->name.Caption());
         endRecordChain(m_side);
         busy.done();
     } else {

@@ -143,7 +143,8 @@ TEST_P(RecordFaults, TheBoxOfAFailedWriteComesWithTheDefaultPointer) {
 }
 
 // Another program removes the row while the user decides: the change or deletion says so,
-// never a silent success, and the dialog keeps what it showed.
+// never a silent success; the dialog keeps its name and values, and its list is the table's
+// as it now stands.
 TEST_P(RecordFaults, AChangeOrDeletionOfARowRemovedMeanwhileSaysItIsNoLongerStored) {
     for (const Operation operation : {Operation::Change, Operation::Delete}) {
         SCOPED_TRACE(operation == Operation::Change ? "change" : "delete");
@@ -159,7 +160,9 @@ TEST_P(RecordFaults, AChangeOrDeletionOfARowRemovedMeanwhileSaysItIsNoLongerStor
         });
         expectOneDatabaseBox(QStringLiteral("\"%1\" is no longer stored").arg(name));
         ASSERT_TRUE(before.has_value());
-        EXPECT_EQ(shown(), *before);
+        Shown expected = *before;
+        expected.list.removeFirst();
+        EXPECT_EQ(shown(), expected);
         EXPECT_EQ(rows(), left);
         expectChainEnded();
     }

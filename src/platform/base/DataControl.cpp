@@ -66,6 +66,7 @@ public:
     [[nodiscard]] Status moveNext();
     bool isEOF() const { return !m_current.has_value(); }
     const QStringList& columnNames() const { return m_rows.columns(); }
+    TextList names() const { return m_rows.names(); }
     bool hasColumn(const QString& column) const { return columnIndex(column) >= 0; }
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
@@ -194,6 +195,10 @@ bool DataControl::isEOF() const {
 
 const QStringList& DataControl::columnNames() const {
     return m_impl->columnNames();
+}
+
+TextList DataControl::names() const {
+    return m_impl->names();
 }
 
 bool DataControl::hasColumn(const QString& column) const {
@@ -331,7 +336,7 @@ Status DataControl::Impl::readRows() {
         m_rows.clear();
         return noted(whole);
     }
-    if (Status read = m_rows.read(db, m_openTable); !read.ok()) {
+    if (Status read = m_rows.read(db, m_openTable, stampOf(m_openPath).size); !read.ok()) {
         return noted(read);
     }
     if (Status version = readDataVersion(m_dataVersion); !version.ok()) {
@@ -431,7 +436,7 @@ Status DataControl::Impl::field(int index, FieldValue& value) const {
         value = FieldValue{};
         if (m_rows.isNamed(*m_current)) {
             value.kind = FieldValue::Kind::Text;
-            value.text = m_rows.name(*m_current);
+            value.text = m_rows.name(*m_current).toString();
         }
         return Status::success();
     }
@@ -508,7 +513,8 @@ Status DataControl::Impl::edit() {
         return started;
     }
     m_editRowid = m_rows.rowid(*m_current);
-    m_editName = m_rows.isNamed(*m_current) ? std::optional(m_rows.name(*m_current)) : std::nullopt;
+    m_editName = m_rows.isNamed(*m_current) ? std::optional(m_rows.name(*m_current).toString())
+                                            : std::nullopt;
     return Status::success();
 }
 
@@ -581,7 +587,7 @@ Status DataControl::Impl::remove() {
     write.mode = Pending::Delete;
     write.rowid = m_rows.rowid(*m_current);
     if (m_rows.isNamed(*m_current)) {
-        write.heldName = m_rows.name(*m_current);
+        write.heldName = m_rows.name(*m_current).toString();
     }
     write.sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable());
     return run(std::move(write));

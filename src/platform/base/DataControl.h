@@ -2,6 +2,7 @@
 
 #include "NameCompare.h"
 #include "Status.h"
+#include "TextList.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,9 @@ public:
     bool isEOF() const;
     // The table's columns in their order, as the last successful read found them.
     const QStringList& columnNames() const;
+    // Every row's name in table order, as the last read found it and the control's own writes
+    // left it (empty where a row has none); shared, not copied.
+    TextList names() const;
     // Whether the table has the column, its name matched as SQLite matches it (ASCII case
     // ignored).
     bool hasColumn(const QString& column) const;

@@ -8,10 +8,10 @@ QString foldedName(const QString& name) {
     return name.toLower();
 }
 
-bool hasFoldedName(const QString& name, const QString& folded) {
+bool hasFoldedName(QStringView name, const QString& folded) {
     const auto ascii = [](QChar c) { return c.unicode() < 0x80; };
     if (!std::all_of(name.begin(), name.end(), ascii)) {
-        return foldedName(name) == folded; // the lowering may change the length
+        return name.toString().toLower() == folded; // the lowering may change the length
     }
     // Plain ASCII lowers letter by letter.
     const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };

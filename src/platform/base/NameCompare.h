@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace qb {
 
@@ -12,6 +13,6 @@ QString foldedName(const QString& name);
 
 // Whether the name's folded form is `folded` (itself a folded form), without making the folded
 // form where the name is plain ASCII: a table's names are compared one after the other.
-bool hasFoldedName(const QString& name, const QString& folded);
+bool hasFoldedName(QStringView name, const QString& folded);
 
 } // namespace qb

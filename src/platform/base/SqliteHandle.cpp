@@ -5,7 +5,9 @@ namespace qb::sqlite {
 Status openExisting(const QString& path, int busyTimeoutMs, Connection& db) {
     db.reset();
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    // One thread uses a connection: the engine need not lock it around every call.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     Connection opened(raw);
     if (rc != SQLITE_OK) {
         const QString reason = raw ? errorMessage(raw) : QString::fromUtf8(sqlite3_errstr(rc));

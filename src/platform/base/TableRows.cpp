@@ -7,6 +7,13 @@
 
 namespace qb {
 
+namespace {
+
+// A row's least share of a table page: its cell pointer and the smallest cell.
+constexpr qint64 kLeastRowBytes = 4;
+
+} // namespace
+
 std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL:
@@ -22,7 +29,7 @@ std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
-Status TableRows::read(sqlite3* db, const QString& table) {
+Status TableRows::read(sqlite3* db, const QString& table, qint64 fileBytes) {
     clear();
     const QString quoted = sqlite::quoteIdentifier(table);
     QStringList columns;
@@ -39,6 +46,13 @@ Status TableRows::read(sqlite3* db, const QString& table) {
     }
     sqlite::Statement scan(db, QStringLiteral("SELECT _rowid_, %1 FROM %2 ORDER BY _rowid_")
                                    .arg(sqlite::quoteIdentifier(columns.front()), quoted));
+    // A name takes at least a byte of the file for each of its characters, and a row at least
+    // a few bytes; memory that is reserved but never filled is never touched.
+    const auto bytes = std::max<qint64>(fileBytes, 0);
+    const qsizetype rows = qsizetype(bytes / kLeastRowBytes);
+    m_names.reserve(qsizetype(bytes), rows);
+    m_rowids.reserve(std::size_t(rows));
+    m_named.reserve(std::size_t(rows));
     for (;;) {
         switch (scan.step()) {
         case sqlite::Statement::Step::Row:
@@ -54,9 +68,17 @@ Status TableRows::read(sqlite3* db, const QString& table) {
         }
         }
         m_rowids.push_back(sqlite3_column_int64(scan.handle(), 0));
-        const std::optional<QString> name = nameOfColumn(scan.handle(), 1);
-        m_names.append(name.value_or(QString()));
-        m_named.push_back(name ? 1 : 0);
+        sqlite3_stmt* row = scan.handle();
+        if (sqlite3_column_type(row, 1) == SQLITE_TEXT) {
+            // The common case straight from the engine's own text, without a string of its own.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+            m_names.appendUtf8(text, sqlite3_column_bytes(row, 1));
+            m_named.push_back(1);
+        } else {
+            const std::optional<QString> name = nameOfColumn(row, 1);
+            m_names.append(name.value_or(QString()));
+            m_named.push_back(name ? 1 : 0);
+        }
     }
 }
 
@@ -73,7 +95,7 @@ std::optional<std::size_t> TableRows::find(const QString& name, NameMatch match)
         if (!isNamed(row)) {
             continue;
         }
-        const QString& stored = m_names[qsizetype(row)];
+        const QStringView stored = m_names.at(qsizetype(row));
         if (match == NameMatch::Exact ? stored == name : hasFoldedName(stored, folded)) {
             return row;
         }
@@ -84,7 +106,7 @@ std::optional<std::size_t> TableRows::find(const QString& name, NameMatch match)
 bool TableRows::holdsName(const QString& name, std::optional<std::size_t> except) const {
     const QString folded = foldedName(name);
     for (std::size_t row = 0; row < size(); ++row) {
-        if (row != except && isNamed(row) && hasFoldedName(m_names[qsizetype(row)], folded)) {
+        if (row != except && isNamed(row) && hasFoldedName(m_names.at(qsizetype(row)), folded)) {
             return true;
         }
     }
@@ -102,12 +124,14 @@ bool TableRows::has(std::size_t place, sqlite3_int64 rowid) const {
 
 void TableRows::store(sqlite3_int64 rowid, const std::optional<QString>& name) {
     const std::size_t place = placeOf(rowid);
-    if (!has(place, rowid)) {
+    const QString text = name.value_or(QString());
+    if (has(place, rowid)) {
+        m_names.replace(qsizetype(place), text);
+    } else {
         m_rowids.insert(m_rowids.begin() + std::ptrdiff_t(place), rowid);
-        m_names.insert(qsizetype(place), QString());
+        m_names.insert(qsizetype(place), text);
         m_named.insert(m_named.begin() + std::ptrdiff_t(place), 0);
     }
-    m_names[qsizetype(place)] = name.value_or(QString());
     m_named[place] = name ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "NameCompare.h"
 #include "Status.h"
+#include "TextList.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,18 +17,19 @@ namespace qb {
 // in rowid order. The other values stay in the file until a row's are asked for.
 class TableRows {
 public:
-    // Reads the columns and every row's rowid and name; all or nothing.
-    [[nodiscard]] Status read(sqlite3* db, const QString& table);
+    // Reads the columns and every row's rowid and name; all or nothing. The file's size bounds
+    // what its rows can hold, so that the room for them is taken once.
+    [[nodiscard]] Status read(sqlite3* db, const QString& table, qint64 fileBytes);
     void clear();
 
     const QStringList& columns() const { return m_columns; }
     std::size_t size() const { return m_rowids.size(); }
     sqlite3_int64 rowid(std::size_t row) const { return m_rowids[row]; }
-    // Empty for a row without a name.
-    const QString& name(std::size_t row) const { return m_names[row]; }
+    // Empty for a row without a name; valid until the rows change.
+    QStringView name(std::size_t row) const { return m_names.at(qsizetype(row)); }
     bool isNamed(std::size_t row) const { return m_named[row] != 0; }
     // Every row's name in table order, empty where a row has none.
-    const QStringList& names() const { return m_names; }
+    const TextList& names() const { return m_names; }
 
     // The first row whose name is `name`; a row without a name matches nothing.
     std::optional<std::size_t> find(const QString& name, NameMatch match) const;
@@ -44,7 +46,7 @@ public:
 private:
     QStringList m_columns;
     std::vector<sqlite3_int64> m_rowids;
-    QStringList m_names;
+    TextList m_names;
     std::vector<char> m_named;
 };
 

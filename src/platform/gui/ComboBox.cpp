@@ -2,16 +2,43 @@
 
 #include "EnterKey.h"
 
+#include <QAbstractListModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
-#include <QStringListModel>
 #include <limits>
 
 namespace qb {
 
+// The list's entries as the box shows them: a long list of names costs its characters, and a
+// text is made only for an entry the list view draws.
+class ComboBox::Entries : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const TextList& texts() const { return m_texts; }
+    void setTexts(const TextList& texts) {
+        beginResetModel();
+        m_texts = texts;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : int(m_texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+            return {};
+        }
+        return m_texts.text(index.row());
+    }
+
+private:
+    TextList m_texts;
+};
+
 ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
-    : Control<QComboBox>(parent, name, place) {
+    : Control<QComboBox>(parent, name, place), m_entries(new Entries(this)) {
     initBackColor(sysWindowBackground);
     auto* edit = new QLineEdit(this);
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -22,9 +49,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
-    // A list of plain texts: a long name list costs one shared text per entry, not an item
-    // object each, and the drop-down lays out one entry's size, not every entry's.
-    setModel(new QStringListModel(this));
+    setModel(m_entries);
+    // The box has the size it is placed with, and the drop-down lays out one entry's size:
+    // neither measures every entry of a long list.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(view())) {
         list->setUniformItemSizes(true);
     }
@@ -38,18 +66,12 @@ void ComboBox::setText(const QString& text) {
 }
 
 void ComboBox::Clear() {
-    clear();
+    m_entries->setTexts(TextList());
     setEditText(QString());
 }
 
 void ComboBox::clearList() {
-    const QString kept = currentText();
-    {
-        const QSignalBlocker blocker(this);
-        clear();
-        setEditText(kept);
-    }
-    m_lastText = kept;
+    changeList([](Entries& entries) { entries.setTexts(TextList()); });
 }
 
 void ComboBox::AddItem(const QString& item) {
@@ -57,18 +79,33 @@ void ComboBox::AddItem(const QString& item) {
 }
 
 void ComboBox::AddItems(const QStringList& items) {
+    TextList added;
+    for (const QString& item : items) {
+        added.append(item);
+    }
+    AddItems(added);
+}
+
+void ComboBox::AddItems(const TextList& items) {
+    changeList([&items](Entries& entries) {
+        TextList texts = entries.texts();
+        texts.append(items);
+        entries.setTexts(texts);
+    });
+    followText();
+}
+
+void ComboBox::changeList(const std::function<void(Entries&)>& change) {
     const QString kept = currentText();
     const int keptIndex = currentIndex();
     {
         const QSignalBlocker blocker(this);
-        auto* names = static_cast<QStringListModel*>(model());
-        names->setStringList(names->stringList() + items);
-        // Adding the first entries would otherwise select one and show it as the text.
-        setCurrentIndex(keptIndex);
+        change(*m_entries);
+        // A list given its first entries would otherwise select one and show it as the text.
+        setCurrentIndex(keptIndex < count() ? keptIndex : -1);
         setEditText(kept);
     }
     m_lastText = kept;
-    followText();
 }
 
 void ComboBox::followText() {
@@ -76,7 +113,7 @@ void ComboBox::followText() {
     if (currentIndex() >= 0 && itemText(currentIndex()) == text) {
         return;
     }
-    const int entry = int(static_cast<QStringListModel*>(model())->stringList().indexOf(text));
+    const int entry = int(m_entries->texts().indexOf(text));
     if (entry < 0) {
         return;
     }

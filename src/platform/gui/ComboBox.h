@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Control.h"
+#include "TextList.h"
 
 #include <QComboBox>
+#include <functional>
 
 namespace qb {
 
@@ -27,6 +29,7 @@ public:
     void AddItem(const QString& item);
     // Appends every item at once, as AddItem would one by one.
     void AddItems(const QStringList& items);
+    void AddItems(const TextList& items);
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
 
@@ -38,12 +41,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class Entries;
+
     void textEdited(const QString& text);
+    // Changes the list, keeping the text and the current entry as they are.
+    void changeList(const std::function<void(Entries&)>& change);
     // The list's current entry becomes the first one that reads as the text, where there is
     // one: the box's own handling then never takes a text that matches an entry for a pick
     // when the box is left, and the arrow keys go on from the entry shown.
     void followText();
 
+    Entries* m_entries;
     QString m_lastText;
 };
 

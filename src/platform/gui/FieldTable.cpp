@@ -28,24 +28,6 @@ Status openTable(DataControl& data, const QString& path, const QString& table) {
     return data.Refresh();
 }
 
-Status readNames(DataControl& data, const QString& nameColumn, QStringList& names) {
-    names.clear();
-    if (Status moved = data.MoveFirst(); !moved.ok()) {
-        return moved;
-    }
-    while (!data.isEOF()) {
-        FieldValue name;
-        if (Status read = data.field(nameColumn, name); !read.ok()) {
-            return read;
-        }
-        names.append(name.kind == FieldValue::Kind::Number ? doubleText(name.number) : name.text);
-        if (Status moved = data.MoveNext(); !moved.ok()) {
-            return moved;
-        }
-    }
-    return Status::success();
-}
-
 Status valueText(const DataControl& data, const QString& column, QString& text) {
     FieldValue value;
     if (Status read = data.field(column, value); !read.ok()) {

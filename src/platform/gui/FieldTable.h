@@ -20,7 +20,7 @@ namespace qb {
 //
 // and that one table drives every copy and comparison:
 //
-//     Status s = openTable(data, path, "Chemicals");  // first row current
+//     Status s = openTable(data, path, "Chemicals");  // first row current; data.names() listed
 //     QStringList unreadable = showRow(data, fields);   // current row -> boxes
 //     copyFields(otherWindowsFields, fields);           // boxes -> boxes, matched by column
 //     s = searchName(data, path, "Chemicals", name, found); // found row current
@@ -55,11 +55,6 @@ using FieldTable = std::vector<FieldColumn>;
 
 // Points the data control at the table of the database file and opens it, first row current.
 [[nodiscard]] Status openTable(DataControl& data, const QString& path, const QString& table);
-
-// The name column of every row, from the first row in table order (duplicates kept; a row
-// without a name gives an empty entry). On a failure `names` holds the names read so far.
-// Afterwards no row is current.
-[[nodiscard]] Status readNames(DataControl& data, const QString& nameColumn, QStringList& names);
 
 // The text form of a stored value: a number as its shortest 8-byte text, a text as it stands.
 // A row without a value in the column fails.
