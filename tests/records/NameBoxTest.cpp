@@ -86,6 +86,19 @@ TEST_P(NameBox, LeavingItOrOpeningAndClosingItsListKeepsEveryBoxAsTyped) {
     }
 }
 
+// Enter in the name box confirms the dialog: the dialog goes, the focus with it, and the values
+// it takes are the ones typed, not the stored row's.
+TEST_P(NameBox, OkWithTheFocusInTheBoxTakesTheValuesAsTyped) {
+    properties();
+    typeInto(controls().form, controls().values.front().box.widget().objectName(), "99");
+    const Shown typed = shown();
+    focusedNameBox();
+    pressOnFocus({{Qt::Key_Return, Qt::NoModifier}});
+    EXPECT_FALSE(controls().form.isVisible());
+    EXPECT_EQ(shown(), typed);
+    EXPECT_EQ(GetParam().acceptedName(), typed.name);
+}
+
 // A pick from the list, with the arrow keys in the closed box, with the mouse or with Return in
 // the open list, shows the picked row.
 TEST_P(NameBox, APickFromTheListShowsItsRow) {
