@@ -7,6 +7,8 @@
 #include "WindowRegistry.h"
 #include "frmMain.h"
 
+#include <QFile>
+
 // The fixtures of the subsystems' tests with the main window in the program: its Load gives
 // the program-wide state its start values, and it is the workflow the windows move.
 
@@ -29,6 +31,28 @@ protected:
 class EnvStepTest : public EnvTest {
 protected:
     void startUp() override { qb::form<frmMain>().Show(); }
+
+    // Each input step confirmed through its dialog, the first chemical (from a copy of its
+    // database) and the environment of that row, then Compute.
+    void computeThroughTheDialogs(int environmentRow) {
+        const QString chemCopy = m_dir.filePath("dbChem_Qubd.db");
+        ASSERT_TRUE(QFile::copy(prog().db.ChemDBPath, chemCopy));
+        ASSERT_TRUE(QFile::setPermissions(chemCopy, QFile::ReadOwner | QFile::WriteOwner));
+        prog().db.ChemDBPath = chemCopy;
+        frmMain& main = qb::form<frmMain>();
+        main.cmdChemP.setEnabled(true);
+        seam.actOnModal("frmChemProp", [](qb::Form& w) { qb::testing::click(w, "cmdCPOK"); });
+        qb::testing::click(main, "cmdChemP");
+        seam.actOnModal("frmEnvProp", [environmentRow](qb::Form& w) {
+            qb::testing::pickItem(w, "cboEnvName", environmentRow);
+            qb::testing::click(w, "cmdEP_OK");
+        });
+        qb::testing::click(main, "cmdEnvP");
+        seam.actOnModal("frmConc", [](qb::Form& w) { qb::testing::click(w, "cmdEmOK"); });
+        qb::testing::click(main, "cmdEmis");
+        ASSERT_TRUE(main.cmdRunSm.isEnabled());
+        qb::testing::click(main, "cmdRunSm");
+    }
 };
 
 // The main window loaded before the known simulation is set up.

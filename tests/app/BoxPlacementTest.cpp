@@ -21,19 +21,8 @@ void windowSystemMisplaces(Form& dialog) {
 // After a computation every input dialog is shown again: each box of a dialog opens centred
 // over that dialog, on the screen as the program shows it.
 TEST_F(EnvStepTest, ABoxOpensCentredOverTheDialogItBelongsTo) {
-    const QString chemCopy = m_dir.filePath("dbChem_Qubd.db");
-    ASSERT_TRUE(QFile::copy(prog().db.ChemDBPath, chemCopy));
-    ASSERT_TRUE(QFile::setPermissions(chemCopy, QFile::ReadOwner | QFile::WriteOwner));
-    prog().db.ChemDBPath = chemCopy;
+    computeThroughTheDialogs(0);
     frmMain& main = form<frmMain>();
-    main.cmdChemP.setEnabled(true);
-    seam.actOnModal("frmChemProp", [](Form& w) { click(w, "cmdCPOK"); });
-    click(main, "cmdChemP");
-    seam.actOnModal("frmEnvProp", [](Form& w) { click(w, "cmdEP_OK"); });
-    click(main, "cmdEnvP");
-    seam.actOnModal("frmConc", [](Form& w) { click(w, "cmdEmOK"); });
-    click(main, "cmdEmis");
-    click(main, "cmdRunSm");
 
     struct Case {
         const char* what;

@@ -18,23 +18,7 @@ bool sameBits(const Record& a, const Record& b) {
 } // namespace
 
 TEST_F(EnvStepTest, InputsConfirmedThroughTheDialogsComputeAsTheReferenceModel) {
-    const QString chemCopy = m_dir.filePath("dbChem_Qubd.db");
-    ASSERT_TRUE(QFile::copy(prog().db.ChemDBPath, chemCopy));
-    ASSERT_TRUE(QFile::setPermissions(chemCopy, QFile::ReadOwner | QFile::WriteOwner));
-    prog().db.ChemDBPath = chemCopy;
-    frmMain& main = form<frmMain>();
-    main.cmdChemP.setEnabled(true);
-    seam.actOnModal("frmChemProp", [](Form& w) { click(w, "cmdCPOK"); }); // Benzene
-    click(main, "cmdChemP");
-    seam.actOnModal("frmEnvProp", [](Form& w) {
-        pickItem(w, "cboEnvName", 1);
-        click(w, "cmdEP_OK");
-    });
-    click(main, "cmdEnvP");
-    seam.actOnModal("frmConc", [](Form& w) { click(w, "cmdEmOK"); });
-    click(main, "cmdEmis");
-    ASSERT_TRUE(main.cmdRunSm.isEnabled());
-    click(main, "cmdRunSm");
+    computeThroughTheDialogs(1); // Benzene in Generic River Reach
 
     // The dialogs left the same inputs as the seeded case.
     SimulationState seeded;
