@@ -3,9 +3,10 @@
 #include "EnterKey.h"
 
 #include <QAbstractListModel>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QListView>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <limits>
 
 namespace qb {
@@ -50,12 +51,20 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     setModel(m_entries);
-    // The box has the size it is placed with, and the drop-down lays out one entry's size:
-    // neither measures every entry of a long list.
+    // The box has the size it is placed with, and the drop-down's rows all have one height:
+    // neither measures nor lays out every entry of a long list.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto* list = qobject_cast<QListView*>(view())) {
-        list->setUniformItemSizes(true);
-    }
+    auto* list = new QTableView(this);
+    list->setShowGrid(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->horizontalHeader()->hide();
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setMinimumSectionSize(0);
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
+    setView(list);
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::textEdited);
     connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
