@@ -5,6 +5,7 @@
 #include "MousePointer.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
+#include "TabOrder.h"
 #include "ViewControls.h"
 #include "Workflow.h"
 #include "frmHelpSmall.h"
@@ -96,6 +97,8 @@ frmResults::frmResults()
     optPercent.add(1, &Frame3(0), {120, 480, 1695, 255}, QStringLiteral("% of  Water  Total"));
     optPercent.add(2, &Frame3(1), {120, 240, 1695, 255}, QStringLiteral("% of System Total"));
     optPercent.add(3, &Frame3(1), {120, 480, 1815, 255}, QStringLiteral("% of Sediment Total"));
+    // The options were made after the buttons; on their pages they come before them.
+    qb::setTabOrder({&SSTab1, &cmdEP_OK, &cmdR_Help});
 
     connect(&cmdEP_OK, &qb::CommandButton::Click, this, &frmResults::cmdEP_OK_Click);
     connect(&cmdR_Help, &qb::CommandButton::Click, this, &frmResults::cmdR_Help_Click);
