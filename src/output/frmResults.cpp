@@ -1,5 +1,6 @@
 #include "frmResults.h"
 
+#include "CompartmentRows.h"
 #include "FormatForDisplay.h"
 #include "GridCells.h"
 #include "MousePointer.h"
@@ -139,7 +140,7 @@ void frmResults::LoadGrid3_R() {
 }
 
 void frmResults::LoadGrid4_R() {
-    const Biota& biota = sim().biota;
+    const OrganismRows organisms = organismRows(sim().biota);
     const UnitSymbols& units = prog().units;
 
     Grid4.setRows(7);
@@ -155,17 +156,22 @@ void frmResults::LoadGrid4_R() {
     writeBoldCell(Grid4, 0, 0, QStringLiteral("Biotic Concentrations"));
     writeCell(Grid4, 0, 1, QStringLiteral("mol/m") + units.Sup3Sign);
     writeCell(Grid4, 0, 3, units.MicroSign + QStringLiteral("g/g"));
-    writeCell(Grid4, 1, 0, QStringLiteral("     Water Organisms"));
-    writeCell(Grid4, 1, 1, FormatForDisplay(biota.CBWM));
-    writeCell(Grid4, 1, 3, FormatForDisplay(biota.CBWU));
-    writeCell(Grid4, 2, 0, QStringLiteral("     Sediment Organisms"));
-    writeCell(Grid4, 2, 1, FormatForDisplay(biota.CBSM));
-    writeCell(Grid4, 2, 3, FormatForDisplay(biota.CBSU));
     writeBoldCell(Grid4, 4, 0, QStringLiteral("Bioconcentration Factor (BCF)"));
-    writeCell(Grid4, 5, 0, QStringLiteral("     Water Organisms"));
-    writeCell(Grid4, 5, 2, FormatForDisplay(biota.BCFW));
-    writeCell(Grid4, 6, 0, QStringLiteral("     Sediment Organisms"));
-    writeCell(Grid4, 6, 2, FormatForDisplay(biota.BCFS));
+    // Each organism's concentrations under the first heading, its factor under the second.
+    const struct {
+        int row;
+        const char* caption;
+        const OrganismRow& organism;
+    } lines[] = {{1, "     Water Organisms", organisms.water},
+                 {2, "     Sediment Organisms", organisms.sediment}};
+    for (const auto& line : lines) {
+        const QString caption = QString::fromLatin1(line.caption);
+        writeCell(Grid4, line.row, 0, caption);
+        writeCell(Grid4, line.row, 1, FormatForDisplay(line.organism.concMol));
+        writeCell(Grid4, line.row, 3, FormatForDisplay(line.organism.concMicrograms));
+        writeCell(Grid4, line.row + 4, 0, caption);
+        writeCell(Grid4, line.row + 4, 2, FormatForDisplay(line.organism.factor));
+    }
 }
 
 void frmResults::LoadGrid1_R() {
