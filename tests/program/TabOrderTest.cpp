@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 using namespace qb;
@@ -100,11 +101,11 @@ protected:
         return window;
     }
 
-    // The focus after each key, as many keys as the order has controls.
     static std::string joined(const QStringList& names) {
         return names.join(QStringLiteral(" > ")).toStdString();
     }
 
+    // The focus after each of so many keys.
     static QStringList walk(qsizetype keys, Qt::Key key,
                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QStringList reached;
@@ -137,12 +138,16 @@ TEST_P(TabOrder, TabWalksTheWindowInReadingOrderAndShiftTabWalksBack) {
               joined(backward));
 }
 
-std::string walkName(const ::testing::TestParamInfo<TabWalk>& info) {
-    const TabWalk& w = info.param;
+std::string walkName(const TabWalk& w) {
     return std::string(w.window) + (w.page < 0 ? "AsOpened" : "Page" + std::to_string(w.page));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, ::testing::ValuesIn(Walks), walkName);
+void PrintTo(const TabWalk& w, std::ostream* out) {
+    *out << walkName(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TabOrder, ::testing::ValuesIn(Walks),
+                         [](const auto& param) { return walkName(param.param); });
 
 // A page key pressed on a control of a tabbed window, and the page and focus after it: the
 // focus on the page that goes out of view moves to the strip, elsewhere it stays.
@@ -188,8 +193,7 @@ TEST_P(PageKeys, CtrlTabAndCtrlPageKeysChangeThePageWhereverTheFocusIs) {
     EXPECT_EQ(focusedName().toStdString(), row.focusAfter);
 }
 
-std::string pageKeyName(const ::testing::TestParamInfo<PageKey>& info) {
-    const PageKey& k = info.param;
+std::string pageKeyName(const PageKey& k) {
     QString keys = QKeySequence(static_cast<int>(k.modifiers) | k.key).toString();
     keys.remove(QLatin1Char('+'));
     return std::string(k.window) + "Page" + std::to_string(k.page) + "_" +
@@ -199,6 +203,11 @@ std::string pageKeyName(const ::testing::TestParamInfo<PageKey>& info) {
            "_" + keys.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PageKeys, ::testing::ValuesIn(PageKeyRows), pageKeyName);
+void PrintTo(const PageKey& k, std::ostream* out) {
+    *out << pageKeyName(k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PageKeys, ::testing::ValuesIn(PageKeyRows),
+                         [](const auto& param) { return pageKeyName(param.param); });
 
 } // namespace
