@@ -11,14 +11,16 @@ function(quellbed_options target)
         QT_DISABLE_DEPRECATED_UP_TO=0x060000 QT_DISABLE_DEPRECATED_BEFORE=0x060000)
 endfunction()
 
-# A static library of one folder: every .cpp and .h beside the CMakeLists, linking LIBS.
+# A static library of one folder: every .cpp and .h beside the CMakeLists, linking LIBS, which
+# its headers need too, and PRIVATE_LIBS, which only its sources use. scripts/check-libraries
+# holds the links each library may have.
 function(quellbed_library name)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;PRIVATE_LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
          ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     quellbed_options(${name})
 endfunction()
 
@@ -47,7 +49,7 @@ function(quellbed_test name)
     endif()
     add_executable(${name} ${sources})
     quellbed_options(${name})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
                          DISCOVERY_TIMEOUT 60)
 endfunction()

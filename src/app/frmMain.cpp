@@ -15,7 +15,9 @@
 #include "SnapshotChemProp.h"
 #include "SnapshotConc.h"
 #include "SnapshotEnvProp.h"
+#include "TabOrder.h"
 #include "WholeFile.h"
+#include "WindowRegistry.h"
 #include "frmAbout.h"
 #include "frmCalcs.h"
 #include "frmChemParm.h"
@@ -45,13 +47,9 @@ frmMain::frmMain() : Form(QStringLiteral("frmMain"), qb::FormStyle::Main, 9435, 
     Image4.setVisible(false);
 
     // The workflow's order, so that the focus starts on Simulation ID.
-    const QList<QWidget*> tabOrder = {&cmdUseID, &cmdChemP,    &cmdEnvP,    &cmdEmis,
-                                      &cmdRunSm, &cmdChemParm, &cmdEnvParm, &cmdResults,
-                                      &cmdDiag,  &cmdCalcs,    &cmdNewSm,   &cmdPrint,
-                                      &cmdFile,  &cmdAbout,    &cmdHelp,    &cmdQuit};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
-    }
+    qb::setTabOrder({&cmdUseID, &cmdChemP, &cmdEnvP, &cmdEmis, &cmdRunSm, &cmdChemParm, &cmdEnvParm,
+                     &cmdResults, &cmdDiag, &cmdCalcs, &cmdNewSm, &cmdPrint, &cmdFile, &cmdAbout,
+                     &cmdHelp, &cmdQuit});
 
     using Button = qb::CommandButton;
     connect(&cmdUseID, &Button::Click, this, &frmMain::cmdUseID_Click);

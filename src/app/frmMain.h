@@ -5,7 +5,6 @@
 #include "Form.h"
 #include "Frame.h"
 #include "Image.h"
-#include "WindowRegistry.h"
 #include "Workflow.h"
 
 // The program's working window: the input steps, Compute, the output views and the tools.

@@ -7,6 +7,7 @@
 #include <NumberText.h>
 #include <ProgramState.h>
 #include <SimulationState.h>
+#include <TabOrder.h>
 #include <WindowRegistry.h>
 #include <Workflow.h>
 #include <frmHelpLarge.h>
@@ -29,8 +30,8 @@ frmEnvProp::frmEnvProp() : EnvPagesForm(QStringLiteral("frmEnvProp"), 8190, 6030
     }
     cmdEP_OK.setDefault(true);
     cmdEnvParmCanc.setCancel(true);
-    QWidget::setTabOrder(&cboEnvName, &cmdNewEnv);
-    QWidget::setTabOrder(&cmdNewEnv, &SSTab1);
+    qb::setTabOrder(
+        {&cboEnvName, &cmdNewEnv, &SSTab1, &Frame5, &cmdEP_OK, &cmdEnvParmCanc, &cmdEP_Help});
 
     connect(&cboEnvName, &qb::ComboBox::Click, this, &frmEnvProp::cboEnvName_Click);
     connect(&cboEnvName, &qb::ComboBox::Change, this, &frmEnvProp::cboEnvName_Change);

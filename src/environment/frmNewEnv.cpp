@@ -6,6 +6,7 @@
 #include <FieldTable.h>
 #include <MousePointer.h>
 #include <ProgramState.h>
+#include <TabOrder.h>
 #include <WindowRegistry.h>
 #include <frmHelpLarge.h>
 
@@ -16,7 +17,7 @@ frmNewEnv::frmNewEnv() : EnvPagesForm(QStringLiteral("frmNewEnv"), 8190, 6030) {
     }
     cmdEP_OK.setDefault(true);
     cmdEnvParmCanc.setCancel(true);
-    QWidget::setTabOrder(&txtNewEnv, &SSTab1);
+    qb::setTabOrder({&txtNewEnv, &SSTab1, &cmdEP_OK, &cmdEnvParmCanc, &cmdEP_Help});
 
     connect(&txtNewEnv, &qb::TextBox::Change, this, &frmNewEnv::txtNewEnv_Change);
     connect(&cmdEP_OK, &qb::CommandButton::Click, this, &frmNewEnv::cmdEP_OK_Click);

@@ -1,5 +1,6 @@
 #include "SimulationFile.h"
 
+#include "CompartmentRows.h"
 #include "Cp1252.h"
 #include "NumberText.h"
 #include "TransferRows.h"
@@ -149,44 +150,25 @@ void addCompartmentHeading(QStringList& out, const UnitSymbols& u, const char* c
 
 // Z value, concentrations in mol/m³, g/m³ and µg/g, amounts in mol and g, % of the system and
 // % of the compartment.
-QString compartmentRow(const char* caption, float z, float m, float g, float ug, float mol,
-                       float grams, float ofSystem, const QString& ofCompartment) {
-    return caption + n(z) + "," + n(m) + "," + n(g) + "," + n(ug) + "," + n(mol) + "," + n(grams) +
-           "," + n(ofSystem) + "," + ofCompartment;
+QString compartmentLine(const CompartmentRow& row) {
+    return QString::fromLatin1(row.caption) + "," + n(row.z) + "," + n(row.concMol) + "," +
+           n(row.concGrams) + "," + n(row.concMicrograms) + "," + n(row.amountMol) + "," +
+           n(row.amountGrams) + "," + n(row.ofSystem) + "," + n(row.ofCompartment);
+}
+
+void addCompartment(QStringList& out, const UnitSymbols& u, const char* compartment,
+                    const CompartmentTable& rows) {
+    out << QString::fromLatin1(compartment);
+    addCompartmentHeading(out, u, compartment);
+    for (const CompartmentRow& row : rows) {
+        out << compartmentLine(row);
+    }
+    out << QString() << QString();
 }
 
 void addCompartments(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
-    const ZValues& z = s.zValues;
-    const ConcentrationResults& c = s.concResult;
-    const Amounts& a = s.amounts;
-    out << QStringLiteral("Water");
-    addCompartmentHeading(out, u, "Water");
-    out << compartmentRow("Bulk Water,", z.ZWT, c.CWTM, s.conc.CWTOT, c.CWTU, a.NWT, a.NGWT, a.PWT,
-                          n(a.PCWT));
-    out << compartmentRow("   Water,", z.Z[2], c.CWM[2], c.CWG[2], c.CWU[2], a.NW[2], a.NGW[2],
-                          a.PW[2], n(a.PCW[2]));
-    out << compartmentRow("   Total Susp. Solids,", z.ZWP, c.CWPM, c.CWPG, c.CWPU, a.NWP, a.NGWP,
-                          a.PWP, n4plus3(a.PCW));
-    for (int k : {3, 4}) {
-        out << compartmentRow(k == 3 ? "     Organic Matter," : "     Mineral Matter,", z.Z[k],
-                              c.CWM[k], c.CWG[k], c.CWU[k], a.NW[k], a.NGW[k], a.PW[k],
-                              n(a.PCW[k]));
-    }
-    out << QString() << QString();
-    out << QStringLiteral("Sediment");
-    addCompartmentHeading(out, u, "Sediment");
-    out << compartmentRow("Bulk Sediment,", z.ZST, c.CSTM, c.CSTG, c.CSTU, a.NST, a.NGST, a.PST,
-                          n(a.PCST));
-    out << compartmentRow("   Water,", z.Z[2], c.CSM[2], c.CSG[2], c.CSU[2], a.NS[2], a.NGS[2],
-                          a.PS[2], n(a.PCS[2]));
-    out << compartmentRow("   Total Sedt. Solids,", z.ZSP, c.CSPM, c.CSPG, c.CSPU, a.NSP, a.NGSP,
-                          a.PSP, n4plus3(a.PCS));
-    for (int k : {3, 4}) {
-        out << compartmentRow(k == 3 ? "     Organic Matter," : "     Mineral Matter,", z.Z[k],
-                              c.CSM[k], c.CSG[k], c.CSU[k], a.NS[k], a.NGS[k], a.PS[k],
-                              n(a.PCS[k]));
-    }
-    out << QString() << QString();
+    addCompartment(out, u, "Water", waterRows(s));
+    addCompartment(out, u, "Sediment", sedimentRows(s));
 }
 
 void addResults(QStringList& out, const SimulationState& s, const UnitSymbols& u) {
@@ -200,16 +182,23 @@ void addResults(QStringList& out, const SimulationState& s, const UnitSymbols& u
     out << QString() << QString();
     addCompartments(out, s, u);
 
-    const Biota& b = s.biota;
+    const OrganismRows organisms = organismRows(s.biota);
+    const struct {
+        const char* caption;
+        const OrganismRow& organism;
+    } lines[] = {{"   Water Organisms,", organisms.water},
+                 {"   Sediment Organisms,", organisms.sediment}};
     out << QStringLiteral("Biota") << QString();
     out << QStringLiteral("Biotic Concentrations");
     out << ",mol/m" + u.Sup3Sign + "," + u.MicroSign + "g/g";
-    out << "   Water Organisms," + n(b.CBWM) + "," + n(b.CBWU);
-    out << "   Sediment Organisms," + n(b.CBSM) + "," + n(b.CBSU);
+    for (const auto& line : lines) {
+        out << line.caption + n(line.organism.concMol) + "," + n(line.organism.concMicrograms);
+    }
     out << QString();
     out << QStringLiteral("Bioconcentration Factor (BCF)");
-    out << "   Water Organisms," + n(b.BCFW);
-    out << "   Sediment Organisms," + n(b.BCFS);
+    for (const auto& line : lines) {
+        out << line.caption + n(line.organism.factor);
+    }
     out << QString() << QString();
 
     const Fugacities& f = s.fugacity;

@@ -13,6 +13,7 @@
 #include "frmHelpSmall.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -77,6 +78,9 @@ frmDiagram::frmDiagram()
     connect(&cmdDiag_OK, &qb::CommandButton::Click, this, &frmDiagram::cmdDiag_OK_Click);
     connect(&cmdDiag_Help, &qb::CommandButton::Click, this, &frmDiagram::cmdDiag_Help_Click);
 }
+
+// The drawing's type is known here only.
+frmDiagram::~frmDiagram() = default;
 
 void frmDiagram::Form_Load() {
     buildDiagram();

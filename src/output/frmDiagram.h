@@ -5,8 +5,9 @@
 #include "Label.h"
 #include "WindowPicture.h"
 
-#include <QSvgRenderer>
 #include <memory>
+
+class QSvgRenderer;
 
 // The process diagram: the compartments and transfer processes over a drawing, with the names,
 // fugacities, concentrations and fluxes of the last computation. The print dialog prints it
@@ -15,6 +16,7 @@ class frmDiagram : public qb::Form, public qb::WindowPicture {
     Q_OBJECT
 public:
     frmDiagram();
+    ~frmDiagram() override;
 
     // The product name is one line of the installed 24 pt font, a few pixels taller than the
     // design's 495 twips.

@@ -8,6 +8,7 @@
 #include "ProgramState.h"
 #include "ShowMessage.h"
 #include "SimulationState.h"
+#include "TabOrder.h"
 #include "WindowRegistry.h"
 #include "Workflow.h"
 #include "frmDiagram.h"
@@ -37,6 +38,8 @@ frmPrint::frmPrint() : Form(QStringLiteral("frmPrint"), qb::FormStyle::Dialog, 6
     }
     Command1.setDefault(true);
     Command2.setCancel(true);
+    // The options were made after the buttons; they come before them, in reading order.
+    qb::setTabOrder({&Frame3, &Frame1, &Frame4, &Frame2, &Command1, &Command2, &cmdPS_Help});
 
     connect(&Command1, &qb::CommandButton::Click, this, &frmPrint::Command1_Click);
     connect(&Command2, &qb::CommandButton::Click, this, &frmPrint::Command2_Click);

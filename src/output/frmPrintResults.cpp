@@ -1,3 +1,4 @@
+#include "CompartmentRows.h"
 #include "ProgramState.h"
 #include "ReportLine.h"
 #include "SimulationState.h"
@@ -47,17 +48,13 @@ void printInputsAndSystem() {
                {fmt(a.PTT) + QStringLiteral("  %")}});
 }
 
-// One row of the water or sediment table; at most one cell is an entered value, in italics.
-struct CompartmentRow {
-    const char* caption;
-    std::array<float, 8> cells;
-    int italicCell = -1;
+// The cell of a compartment table that shows an entered value, in italics.
+struct EnteredCell {
+    std::size_t row, column;
 };
 
-using CompartmentRows = std::array<CompartmentRow, 5>;
-
 void printCompartmentTable(const QString& heading, const QString& lastColumn,
-                           const CompartmentRows& rows) {
+                           const CompartmentTable& rows, EnteredCell entered) {
     underlinedHeading(heading);
     tableLine({}, CompartmentColumns,
               {{"Z Values"},
@@ -77,71 +74,51 @@ void printCompartmentTable(const QString& heading, const QString& lastColumn,
                {"g"},
                {"% in System"},
                {lastColumn}});
-    for (const CompartmentRow& row : rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const CompartmentRow& row = rows[r];
+        const std::array<float, 8> values{
+            row.z,         row.concMol,     row.concGrams, row.concMicrograms,
+            row.amountMol, row.amountGrams, row.ofSystem,  row.ofCompartment};
         std::array<Cell, 8> cells;
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            cells[i] = {fmt(row.cells[i]), {}, static_cast<int>(i) == row.italicCell};
+            cells[i] = {fmt(values[i]), {}, r == entered.row && i == entered.column};
         }
         tableLine(row.caption, CompartmentColumns, cells);
     }
     emptyLines(1);
 }
 
+// The water's bulk concentration in g/m³ and the sediment solids' in µg/g are the entered ones.
 void printWaterTable() {
-    const SimulationState& s = sim();
-    const Amounts& a = s.amounts;
-    const ZValues& z = s.zValues;
-    const ConcentrationResults& c = s.concResult;
-    const float suspendedShare = a.PCW[4] + a.PCW[3];
-    printCompartmentTable(
-        QStringLiteral("Water"), QStringLiteral("% in Water"),
-        {{
-            {"Bulk Water", {z.ZWT, c.CWTM, s.conc.CWTOT, c.CWTU, a.NWT, a.NGWT, a.PWT, a.PCWT}, 2},
-            {"   Water",
-             {z.Z[2], c.CWM[2], c.CWG[2], c.CWU[2], a.NW[2], a.NGW[2], a.PW[2], a.PCW[2]}},
-            {"   Total Susp. Solids",
-             {z.ZWP, c.CWPM, c.CWPG, c.CWPU, a.NWP, a.NGWP, a.PWP, suspendedShare}},
-            {"     Organic Matter",
-             {z.Z[3], c.CWM[3], c.CWG[3], c.CWU[3], a.NW[3], a.NGW[3], a.PW[3], a.PCW[3]}},
-            {"     Mineral Matter",
-             {z.Z[4], c.CWM[4], c.CWG[4], c.CWU[4], a.NW[4], a.NGW[4], a.PW[4], a.PCW[4]}},
-        }});
+    printCompartmentTable(QStringLiteral("Water"), QStringLiteral("% in Water"), waterRows(sim()),
+                          {0, 2});
 }
 
 void printSedimentTable() {
-    const SimulationState& s = sim();
-    const Amounts& a = s.amounts;
-    const ZValues& z = s.zValues;
-    const ConcentrationResults& c = s.concResult;
-    const float sedimentShare = a.PCS[4] + a.PCS[3];
-    printCompartmentTable(
-        QStringLiteral("Sediment"), QStringLiteral("% in Sediment"),
-        {{
-            {"Bulk Sediment", {z.ZST, c.CSTM, c.CSTG, c.CSTU, a.NST, a.NGST, a.PST, a.PCST}},
-            {"   Water",
-             {z.Z[2], c.CSM[2], c.CSG[2], c.CSU[2], a.NS[2], a.NGS[2], a.PS[2], a.PCS[2]}},
-            {"   Total Sedt. Solids",
-             {z.ZSP, c.CSPM, c.CSPG, c.CSPU, a.NSP, a.NGSP, a.PSP, sedimentShare},
-             3},
-            {"     Organic Matter",
-             {z.Z[3], c.CSM[3], c.CSG[3], c.CSU[3], a.NS[3], a.NGS[3], a.PS[3], a.PCS[3]}},
-            {"     Mineral Matter",
-             {z.Z[4], c.CSM[4], c.CSG[4], c.CSU[4], a.NS[4], a.NGS[4], a.PS[4], a.PCS[4]}},
-        }});
+    printCompartmentTable(QStringLiteral("Sediment"), QStringLiteral("% in Sediment"),
+                          sedimentRows(sim()), {2, 3});
 }
 
 void printBiotaTable() {
-    const Biota& b = sim().biota;
+    const OrganismRows organisms = organismRows(sim().biota);
+    const struct {
+        const char* caption;
+        const OrganismRow& organism;
+    } lines[] = {{"   Water Organisms", organisms.water},
+                 {"   Benthic Organisms", organisms.sediment}};
     underlinedHeading(QStringLiteral("Biota"));
     emptyLines(1);
     textLine({"Biotic Concentrations"});
     tableLine({}, BiotaColumns, {{perCubicMetre("mol/m")}, {microPerGram()}});
-    tableLine("   Water Organisms", BiotaColumns, {{fmt(b.CBWM)}, {fmt(b.CBWU)}});
-    tableLine("   Benthic Organisms", BiotaColumns, {{fmt(b.CBSM)}, {fmt(b.CBSU)}});
+    for (const auto& line : lines) {
+        tableLine(line.caption, BiotaColumns,
+                  {{fmt(line.organism.concMol)}, {fmt(line.organism.concMicrograms)}});
+    }
     emptyLines(1);
     textLine({"Bioconcentration Factor (BCF)"});
-    tableLine("   Water Organisms", BiotaColumns, {{fmt(b.BCFW)}});
-    tableLine("   Benthic Organisms", BiotaColumns, {{fmt(b.BCFS)}});
+    for (const auto& line : lines) {
+        tableLine(line.caption, BiotaColumns, {{fmt(line.organism.factor)}});
+    }
 }
 
 void printFugacityTable() {

@@ -1,10 +1,12 @@
 #include "frmResults.h"
 
+#include "CompartmentRows.h"
 #include "FormatForDisplay.h"
 #include "GridCells.h"
 #include "MousePointer.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
+#include "TabOrder.h"
 #include "ViewControls.h"
 #include "Workflow.h"
 #include "frmHelpSmall.h"
@@ -96,6 +98,8 @@ frmResults::frmResults()
     optPercent.add(1, &Frame3(0), {120, 480, 1695, 255}, QStringLiteral("% of  Water  Total"));
     optPercent.add(2, &Frame3(1), {120, 240, 1695, 255}, QStringLiteral("% of System Total"));
     optPercent.add(3, &Frame3(1), {120, 480, 1815, 255}, QStringLiteral("% of Sediment Total"));
+    // The options were made after the buttons; on their pages they come before them.
+    qb::setTabOrder({&SSTab1, &cmdEP_OK, &cmdR_Help});
 
     connect(&cmdEP_OK, &qb::CommandButton::Click, this, &frmResults::cmdEP_OK_Click);
     connect(&cmdR_Help, &qb::CommandButton::Click, this, &frmResults::cmdR_Help_Click);
@@ -136,7 +140,7 @@ void frmResults::LoadGrid3_R() {
 }
 
 void frmResults::LoadGrid4_R() {
-    const Biota& biota = sim().biota;
+    const OrganismRows organisms = organismRows(sim().biota);
     const UnitSymbols& units = prog().units;
 
     Grid4.setRows(7);
@@ -152,17 +156,22 @@ void frmResults::LoadGrid4_R() {
     writeBoldCell(Grid4, 0, 0, QStringLiteral("Biotic Concentrations"));
     writeCell(Grid4, 0, 1, QStringLiteral("mol/m") + units.Sup3Sign);
     writeCell(Grid4, 0, 3, units.MicroSign + QStringLiteral("g/g"));
-    writeCell(Grid4, 1, 0, QStringLiteral("     Water Organisms"));
-    writeCell(Grid4, 1, 1, FormatForDisplay(biota.CBWM));
-    writeCell(Grid4, 1, 3, FormatForDisplay(biota.CBWU));
-    writeCell(Grid4, 2, 0, QStringLiteral("     Sediment Organisms"));
-    writeCell(Grid4, 2, 1, FormatForDisplay(biota.CBSM));
-    writeCell(Grid4, 2, 3, FormatForDisplay(biota.CBSU));
     writeBoldCell(Grid4, 4, 0, QStringLiteral("Bioconcentration Factor (BCF)"));
-    writeCell(Grid4, 5, 0, QStringLiteral("     Water Organisms"));
-    writeCell(Grid4, 5, 2, FormatForDisplay(biota.BCFW));
-    writeCell(Grid4, 6, 0, QStringLiteral("     Sediment Organisms"));
-    writeCell(Grid4, 6, 2, FormatForDisplay(biota.BCFS));
+    // Each organism's concentrations under the first heading, its factor under the second.
+    const struct {
+        int row;
+        const char* caption;
+        const OrganismRow& organism;
+    } lines[] = {{1, "     Water Organisms", organisms.water},
+                 {2, "     Sediment Organisms", organisms.sediment}};
+    for (const auto& line : lines) {
+        const QString caption = QString::fromLatin1(line.caption);
+        writeCell(Grid4, line.row, 0, caption);
+        writeCell(Grid4, line.row, 1, FormatForDisplay(line.organism.concMol));
+        writeCell(Grid4, line.row, 3, FormatForDisplay(line.organism.concMicrograms));
+        writeCell(Grid4, line.row + 4, 0, caption);
+        writeCell(Grid4, line.row + 4, 2, FormatForDisplay(line.organism.factor));
+    }
 }
 
 void frmResults::LoadGrid1_R() {

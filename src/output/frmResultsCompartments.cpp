@@ -1,82 +1,16 @@
 // The water and sediment tables of the results view and their unit and percentage switches.
 #include "frmResults.h"
 
+#include "CompartmentRows.h"
 #include "FormatForDisplay.h"
 #include "GridCells.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
 
-#include <array>
-
 namespace {
 
-// One row of a compartment table: the fixed cells and both choices of each switchable one.
-struct CompartmentRow {
-    QString caption;
-    float z, perMass;
-    float molesConc, gramsConc;
-    float molesAmount, gramsAmount;
-    QString ofSystem, ofCompartment;
-};
-
-using CompartmentTable = std::array<CompartmentRow, 5>;
-
-CompartmentTable waterTable() {
-    const SimulationState& s = sim();
-    const PhaseVector& z = s.zValues.Z;
-    const ConcentrationResults& c = s.concResult;
-    const Amounts& n = s.amounts;
-    const auto phase = [&](const QString& caption, int k) {
-        return CompartmentRow{caption,
-                              z[k],
-                              c.CWU[k],
-                              c.CWM[k],
-                              c.CWG[k],
-                              n.NW[k],
-                              n.NGW[k],
-                              FormatForDisplay(n.PW[k]),
-                              FormatForDisplay(n.PCW[k])};
-    };
-    return {{
-        {QStringLiteral("Bulk Water"), s.zValues.ZWT, c.CWTU, c.CWTM, s.conc.CWTOT, n.NWT, n.NGWT,
-         FormatForDisplay(n.PWT), FormatForDisplay(n.PCWT)},
-        phase(QStringLiteral("   Water"), 2),
-        {QStringLiteral("   Total Susp. Solids"), s.zValues.ZWP, c.CWPU, c.CWPM, c.CWPG, n.NWP,
-         n.NGWP, FormatForDisplay(n.PWP), shownSum({n.PCW[4], n.PCW[3]})},
-        phase(QStringLiteral("     Organic Matter"), 3),
-        phase(QStringLiteral("     Mineral Matter"), 4),
-    }};
-}
-
-CompartmentTable sedimentTable() {
-    const SimulationState& s = sim();
-    const PhaseVector& z = s.zValues.Z;
-    const ConcentrationResults& c = s.concResult;
-    const Amounts& n = s.amounts;
-    const auto phase = [&](const QString& caption, int k) {
-        return CompartmentRow{caption,
-                              z[k],
-                              c.CSU[k],
-                              c.CSM[k],
-                              c.CSG[k],
-                              n.NS[k],
-                              n.NGS[k],
-                              FormatForDisplay(n.PS[k]),
-                              FormatForDisplay(n.PCS[k])};
-    };
-    return {{
-        {QStringLiteral("Bulk Sediment"), s.zValues.ZST, c.CSTU, c.CSTM, c.CSTG, n.NST, n.NGST,
-         FormatForDisplay(n.PST), FormatForDisplay(n.PCST)},
-        phase(QStringLiteral("   Water"), 2),
-        {QStringLiteral("   Total Sedt. Solids"), s.zValues.ZSP, c.CSPU, c.CSPM, c.CSPG, n.NSP,
-         n.NGSP, FormatForDisplay(n.PSP), shownSum({n.PCS[4], n.PCS[3]})},
-        phase(QStringLiteral("     Organic Matter"), 3),
-        phase(QStringLiteral("     Mineral Matter"), 4),
-    }};
-}
-
 CompartmentTable tableOf(int table) {
-    return table == 0 ? waterTable() : sedimentTable();
+    return table == 0 ? waterRows(sim()) : sedimentRows(sim());
 }
 
 constexpr int firstValueRow = 2;
@@ -107,9 +41,9 @@ void frmResults::LoadGrid2_R() {
         writeCell(grid, 1, 3, units.MicroSign + QStringLiteral("g/g"));
         int row = firstValueRow;
         for (const CompartmentRow& line : tableOf(table)) {
-            writeCell(grid, row, 0, line.caption);
+            writeCell(grid, row, 0, QString::fromLatin1(line.caption));
             writeCell(grid, row, 1, FormatForDisplay(line.z));
-            writeCell(grid, row, 3, FormatForDisplay(line.perMass));
+            writeCell(grid, row, 3, FormatForDisplay(line.concMicrograms));
             ++row;
         }
     }
@@ -127,8 +61,8 @@ void frmResults::optUnitConcAmt_Click(int Index) {
     writeCell(grid, 1, 4, grams ? QStringLiteral("g") : QStringLiteral("mol"));
     int row = firstValueRow;
     for (const CompartmentRow& line : tableOf(table)) {
-        writeCell(grid, row, 2, FormatForDisplay(grams ? line.gramsConc : line.molesConc));
-        writeCell(grid, row, 4, FormatForDisplay(grams ? line.gramsAmount : line.molesAmount));
+        writeCell(grid, row, 2, FormatForDisplay(grams ? line.concGrams : line.concMol));
+        writeCell(grid, row, 4, FormatForDisplay(grams ? line.amountGrams : line.amountMol));
         ++row;
     }
 }
@@ -147,7 +81,8 @@ void frmResults::optPercent_Click(int Index) {
     writeCell(grid, 1, 5, heading);
     int row = firstValueRow;
     for (const CompartmentRow& line : tableOf(table)) {
-        writeCell(grid, row, 5, ofCompartment ? line.ofCompartment : line.ofSystem);
+        writeCell(grid, row, 5,
+                  FormatForDisplay(ofCompartment ? line.ofCompartment : line.ofSystem));
         ++row;
     }
 }

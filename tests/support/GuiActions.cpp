@@ -124,14 +124,35 @@ void clickTab(QWidget& window, const QString& tabControlName, int page) {
     EXPECT_EQ(tabs->Tab(), page);
 }
 
+namespace {
+
+// A tab control's strip takes the focus for the control.
+QString controlName(const QWidget* focus) {
+    if (focus == nullptr) {
+        return QString();
+    }
+    const auto* tabs = dynamic_cast<const TabControl*>(focus->parentWidget());
+    return tabs != nullptr && tabs->tabStrip() == focus ? tabs->objectName() : focus->objectName();
+}
+
+} // namespace
+
+void focusOn(QWidget& window, const QString& name) {
+    QWidget* control = findControl(window, name);
+    if (auto* tabs = dynamic_cast<TabControl*>(control)) {
+        control = tabs->tabStrip();
+    }
+    if (control != nullptr) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QString focusedName() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
+    return controlName(QApplication::focusWidget());
 }
 
 QString focusName(QWidget& window) {
-    QWidget* focus = window.focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
+    return controlName(window.focusWidget());
 }
 
 ClickLog::ClickLog(QWidget& window) {

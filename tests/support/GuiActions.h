@@ -36,9 +36,14 @@ void keyOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void typeOnFocus(const QString& text);
 // A mouse click on the caption of that page of the tab control.
 void clickTab(QWidget& window, const QString& tabControlName, int page);
-// The object name of the application's focus widget ("" when there is none).
+// Gives the control of that name the focus, as the program's SetFocus does; a tab control
+// takes it on its strip.
+void focusOn(QWidget& window, const QString& name);
+// The object name of the application's focus widget ("" when there is none); a tab control's
+// strip goes by the tab control's name.
 QString focusedName();
-// The object name of the control that has the focus in the window ("" when none has).
+// The object name of the control that has the focus in the window ("" when none has), named
+// as focusedName names it.
 QString focusName(QWidget& window);
 
 // The command buttons of a window pressed while the log lives, by object name and in order:

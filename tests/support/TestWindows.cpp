@@ -83,9 +83,15 @@ SizableDialog::SizableDialog()
     });
 }
 
+TextViewDialog::TextViewDialog()
+    : Form(QStringLiteral("TextViewDialog"), FormStyle::Dialog, 3975, 1935) {
+    RichTextBox1.setPlainText(QStringLiteral("A page to read and copy from."));
+}
+
 QStringList testWindowNames() {
     return {QStringLiteral("TestDialog"), QStringLiteral("NoCancelDialog"),
-            QStringLiteral("OptionDialog"), QStringLiteral("SizableDialog")};
+            QStringLiteral("OptionDialog"), QStringLiteral("SizableDialog"),
+            QStringLiteral("TextViewDialog")};
 }
 
 bool showTestWindow(const QString& name) {
@@ -100,6 +106,8 @@ bool showTestWindow(const QString& name) {
         options.Show();
     } else if (name == QLatin1String("SizableDialog")) {
         form<SizableDialog>().Show();
+    } else if (name == QLatin1String("TextViewDialog")) {
+        form<TextViewDialog>().Show();
     } else {
         return false;
     }

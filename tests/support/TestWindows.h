@@ -8,6 +8,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "OptionButton.h"
+#include "RichTextBox.h"
 #include "TextBox.h"
 
 #include <QStringList>
@@ -122,6 +123,17 @@ public:
     CommandButton cmdCanc{
         this, QStringLiteral("cmdCanc"), {240, 240, 975, 375}, QStringLiteral("Cancel")};
     int cancelClicks = 0;
+};
+
+// A read-only text view beside a button.
+class TextViewDialog : public Form {
+    Q_OBJECT
+public:
+    TextViewDialog();
+
+    RichTextBox RichTextBox1{this, QStringLiteral("RichTextBox1"), {120, 120, 3735, 1215}};
+    CommandButton cmdClose{
+        this, QStringLiteral("cmdClose"), {2880, 1440, 975, 375}, QStringLiteral("Close")};
 };
 
 // Shows a test window by its class name for the screenshot tool; false for an unknown name.

@@ -214,6 +214,21 @@ void Form::Form_CloseBox() {
 }
 
 bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !isVisible()) {
+        // The window system activates a window that hid right after a message box over it
+        // closed. Qt then moves its focus on, as from a control out of view: it goes back
+        // once Qt is done, and the window is not activated out of view.
+        const QPointer<QWidget> focus = focusWidget();
+        QMetaObject::invokeMethod(
+            this,
+            [focus] {
+                if (focus) {
+                    focus->setFocus(Qt::OtherFocusReason);
+                }
+            },
+            Qt::QueuedConnection);
+        return QDialog::event(event);
+    }
     if (event->type() == QEvent::WindowActivate) {
         keepPlace();
         // A focus move made while the window was inactive (a step's SetFocus under a closing

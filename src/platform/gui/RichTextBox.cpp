@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTextDocumentFragment>
 
 namespace qb {
@@ -68,6 +69,35 @@ void RichTextBox::printSelection(Printer& printer) const {
     selected.setDefaultFont(document()->defaultFont());
     QTextCursor(&selected).insertFragment(cursor.selection());
     printer.printRichText(selected);
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    Control<QTextBrowser>::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event) {
+    Control<QTextBrowser>::focusInEvent(event);
+    viewport()->update();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* event) {
+    Control<QTextBrowser>::focusOutEvent(event);
+    viewport()->update();
+}
+
+// Scrolling moves the drawn pixels, the frame with them: it is drawn again in its place.
+void RichTextBox::scrollContentsBy(int dx, int dy) {
+    Control<QTextBrowser>::scrollContentsBy(dx, dy);
+    if (hasFocus()) {
+        viewport()->update();
+    }
 }
 
 } // namespace qb

@@ -10,6 +10,7 @@ namespace qb {
 class Printer;
 
 // A read-only view of a rich-text page; the user can select and copy text but not edit it.
+// Without a text cursor to show, a dotted frame inside its border shows that it has the focus.
 class RichTextBox : public Control<QTextBrowser> {
 public:
     RichTextBox(QWidget* parent, const QString& name, const Place& place);
@@ -22,6 +23,12 @@ public:
     Status loadFile(const QString& path);
     // The selected text when the user has selected some, otherwise the whole document.
     void printSelection(Printer& printer) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 };
 
 } // namespace qb

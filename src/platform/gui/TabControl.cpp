@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -37,6 +38,16 @@ TabControl::TabControl(QWidget* parent, const QString& name, const Place& place)
     m_strip->setElideMode(Qt::ElideNone);
     m_strip->setDrawBase(false);
     connect(m_strip, &QTabBar::currentChanged, this, &TabControl::tabStrip_CurrentChanged);
+
+    auto* next = new QShortcut(this);
+    next->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    connect(next, &QShortcut::activated, this, [this] { showNextPage(1); });
+    // With Shift the window system reports Tab as Backtab.
+    auto* previous = new QShortcut(this);
+    previous->setKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                       QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    connect(previous, &QShortcut::activated, this, [this] { showNextPage(-1); });
 }
 
 int TabControl::addTab(const QString& caption) {
@@ -76,6 +87,19 @@ void TabControl::tabStrip_CurrentChanged(int index) {
         m_current = index;
         layoutPages();
     }
+}
+
+// Round from the last page to the first and back. The focus on the page that goes out of view
+// moves to the strip, as a click on a caption moves it.
+void TabControl::showNextPage(int step) {
+    if (Tabs() < 2) {
+        return;
+    }
+    const QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && m_pages[m_current]->isAncestorOf(focus)) {
+        m_strip->setFocus(Qt::TabFocusReason);
+    }
+    setTab((m_current + step + Tabs()) % Tabs());
 }
 
 void TabControl::layoutPages() {

@@ -12,7 +12,8 @@ namespace qb {
 
 // Tabbed pages in one row of tabs. Each page covers the whole control, tab strip included,
 // so controls on a page are placed in the tab control's own coordinates. Controls on a page
-// out of view can still be given the focus.
+// out of view can still be given the focus. Ctrl+Tab and Ctrl+PgDn show the next page,
+// Ctrl+Shift+Tab and Ctrl+PgUp the one before, wherever the focus is in the window.
 class TabControl : public Control<QWidget> {
 public:
     TabControl(QWidget* parent, const QString& name, const Place& place);
@@ -37,6 +38,7 @@ protected:
 
 private:
     void tabStrip_CurrentChanged(int index);
+    void showNextPage(int step);
     void layoutPages();
 
     QTabBar* m_strip;

@@ -105,11 +105,13 @@ TEST_F(ControlsTest, CheckBoxValueAndClick) {
     EXPECT_EQ(dialog.checkClicks, 2);
 }
 
-// A button, option button or check box shows the focus frame however the focus came to it:
-// moved by the program or a click, it looks as after Tab, and not as without the focus.
+// A button, option button, check box or read-only text view shows the focus frame however
+// the focus came to it: moved by the program or a click, it looks as after Tab, and not as
+// without the focus.
 TEST_F(ControlsTest, TheFocusFrameShowsAfterTheProgramsFocusMoveAsAfterTab) {
     TestDialog& dialog = form<TestDialog>();
     OptionDialog& options = form<OptionDialog>();
+    TextViewDialog& view = form<TextViewDialog>();
     const struct {
         Form* window;
         const char* control;
@@ -117,7 +119,8 @@ TEST_F(ControlsTest, TheFocusFrameShowsAfterTheProgramsFocusMoveAsAfterTab) {
     } cases[] = {{&dialog, "cmdCanc", "Text1"},
                  {&dialog, "cmdOK", "cmdHelp"},
                  {&options, "optUnit(1)", "chkDate"},
-                 {&options, "chkDate", "optUnit(0)"}};
+                 {&options, "chkDate", "optUnit(0)"},
+                 {&view, "RichTextBox1", "cmdClose"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         c.window->Show();

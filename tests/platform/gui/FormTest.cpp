@@ -299,6 +299,29 @@ TEST_F(FormTest, ActivateOnFirstShowAndOnReturnFromAChildWindow) {
     EXPECT_EQ(dialog.activations, 2);
 }
 
+// A message box closed right before its window hides: the window system's activation of the
+// window reaches it only once it is hidden. Shown again, the window has the focus where it
+// was, and it was never activated while out of view.
+TEST_F(FormTest, AnActivationArrivingAfterTheHideLeavesTheFocusWhereItWas) {
+    TestDialog& dialog = form<TestDialog>();
+    TestDialog other;
+    other.Show();
+    dialog.Show();
+    ASSERT_TRUE(activate(dialog));
+    dialog.cmdOK.setFocus(Qt::TabFocusReason);
+    dialog.Hide();
+    ASSERT_TRUE(activate(other));
+    const int activations = dialog.activations;
+
+    QApplication::setActiveWindow(&dialog);
+    processEvents();
+    EXPECT_EQ(dialog.activations, activations);
+    ASSERT_TRUE(activate(other));
+    dialog.Show();
+    ASSERT_TRUE(activate(dialog));
+    EXPECT_EQ(focusedName(), QStringLiteral("cmdOK"));
+}
+
 TEST_F(FormTest, CentresOnTheScreenInTwips) {
     setScreenSizeForTesting(QSize(800, 600));
     EXPECT_EQ(screenSizeTwips(), QSize(12000, 9000));
