@@ -104,7 +104,7 @@ TEST_P(NameBox, OkWithTheFocusInTheBoxTakesTheValuesAsTyped) {
 TEST_P(NameBox, APickFromTheListShowsItsRow) {
     struct Case {
         const char* what;
-        int row;
+        int row; // -1: the last
         std::function<void(ComboBox&)> pick;
     };
     const Case cases[] = {
@@ -128,6 +128,19 @@ TEST_P(NameBox, APickFromTheListShowsItsRow) {
              QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
              processEvents();
          }},
+        {"End, Home, Down, Return in the list", 1,
+         [](ComboBox& box) {
+             openList(box);
+             pressOnFocus({{Qt::Key_End, Qt::NoModifier},
+                           {Qt::Key_Home, Qt::NoModifier},
+                           {Qt::Key_Down, Qt::NoModifier},
+                           {Qt::Key_Return, Qt::NoModifier}});
+         }},
+        {"End, Return in the list", -1,
+         [](ComboBox& box) {
+             openList(box);
+             pressOnFocus({{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}});
+         }},
         {"Return in the list", 2,
          [](ComboBox& box) {
              openList(box);
@@ -142,7 +155,7 @@ TEST_P(NameBox, APickFromTheListShowsItsRow) {
         properties();
         typeInto(controls().form, controls().values.front().box.widget().objectName(), "99");
         c.pick(focusedNameBox());
-        const QStringList stored = storedTexts(c.row);
+        const QStringList stored = storedTexts(c.row < 0 ? int(rows().size()) - 1 : c.row);
         EXPECT_EQ(shown().name, stored.front());
         EXPECT_EQ(shown().values, stored.mid(1));
     }

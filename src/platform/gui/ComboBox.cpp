@@ -38,6 +38,34 @@ private:
     TextList m_texts;
 };
 
+namespace {
+
+// The drop-down: a table of one column whose rows all have one height, which it lays out without
+// visiting every row, and whose Home and End go to the first and last entry, as in a list.
+class EntriesView : public QTableView {
+public:
+    explicit EntriesView(QWidget* parent) : QTableView(parent) {
+        setShowGrid(false);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        horizontalHeader()->hide();
+        horizontalHeader()->setStretchLastSection(true);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setMinimumSectionSize(0);
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const bool wholeList = action == MoveHome || action == MoveEnd;
+        return QTableView::moveCursor(action,
+                                      wholeList ? modifiers | Qt::ControlModifier : modifiers);
+    }
+};
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     : Control<QComboBox>(parent, name, place), m_entries(new Entries(this)) {
     initBackColor(sysWindowBackground);
@@ -51,20 +79,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, const Place& place)
     setCompleter(nullptr);
     setMaxVisibleItems(8);
     setModel(m_entries);
-    // The box has the size it is placed with, and the drop-down's rows all have one height:
-    // neither measures nor lays out every entry of a long list.
+    // The box has the size it is placed with, and the drop-down lays out no row by row: neither
+    // measures nor lays out every entry of a long list.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* list = new QTableView(this);
-    list->setShowGrid(false);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->horizontalHeader()->hide();
-    list->horizontalHeader()->setStretchLastSection(true);
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->verticalHeader()->setMinimumSectionSize(0);
-    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 4);
-    setView(list);
+    setView(new EntriesView(this));
     connect(this, &QComboBox::editTextChanged, this, &ComboBox::textEdited);
     connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
