@@ -81,15 +81,6 @@ Statement::Step Statement::step() {
     return Step::Error;
 }
 
-void Statement::reset() {
-    if (m_stmt) {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-        m_errorCode = SQLITE_OK;
-        m_error.clear();
-    }
-}
-
 Status Statement::failure() const {
     if (m_error.isEmpty()) {
         return Status::failure(QStringLiteral("Unknown database error"));

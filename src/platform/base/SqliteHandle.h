@@ -40,8 +40,6 @@ public:
 
     enum class Step { Row, Done, Error };
     Step step();
-    // Ready to run again, bindings cleared; a statement that could not be prepared stays failed.
-    void reset();
     // The failure of preparing, binding or stepping, with the statement's context.
     Status failure() const;
 

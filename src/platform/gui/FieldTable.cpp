@@ -46,14 +46,6 @@ Status valueText(const DataControl& data, const QString& column, QString& text) 
     return Status::failure(QStringLiteral("The stored row has no value in column %1.").arg(column));
 }
 
-std::optional<double> storedNumber(const DataControl& data, const QString& column) {
-    FieldValue value;
-    if (!data.field(column, value).ok()) {
-        return std::nullopt;
-    }
-    return storedNumber(value);
-}
-
 std::optional<double> storedNumber(const FieldValue& value) {
     double number = value.number;
     if (value.kind == FieldValue::Kind::Text) {

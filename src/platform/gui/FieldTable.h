@@ -63,8 +63,6 @@ using FieldTable = std::vector<FieldColumn>;
 // The number a stored value holds: a number, or a text that reads wholly as a finite one. None
 // for an empty value or any other text.
 std::optional<double> storedNumber(const FieldValue& value);
-// The same of the current row's value in the column; none too where it cannot be read.
-std::optional<double> storedNumber(const DataControl& data, const QString& column);
 
 // The current row's values into the boxes as the texts of their stored numbers; a box whose
 // column has no usable number is emptied and its column listed in `unusable`, in the order of
