@@ -6,6 +6,11 @@ function(quellbed_options target)
     if(QUELLBED_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # In a unity build each source is a header to the compiler, which then warns of every type
+    # of the file that uses the anonymous namespace.
+    if(CMAKE_UNITY_BUILD)
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_definitions(${target} PRIVATE
         QT_NO_CONTEXTLESS_CONNECT QT_NO_FOREACH
         QT_DISABLE_DEPRECATED_UP_TO=0x060000 QT_DISABLE_DEPRECATED_BEFORE=0x060000)

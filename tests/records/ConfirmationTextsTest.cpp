@@ -88,12 +88,12 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
             shown.append((c.stored ? asStored : typed)[qsizetype(i) % typed.size()]);
         }
         if (c.stored) {
-            QStringList columns{QLatin1Char('"') + side().nameColumn + QLatin1Char('"')};
+            QStringList columns{quoted(side().nameColumn)};
             for (const RecordColumn& value : side().columns) {
-                columns.append(QLatin1Char('"') + value.column + QLatin1Char('"'));
+                columns.append(quoted(value.column));
             }
-            execSql(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES ('%3', %4);")
-                        .arg(side().table, columns.join(QLatin1Char(',')), c.name,
+            execSql(QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3', %4);")
+                        .arg(quoted(side().table), columns.join(QLatin1Char(',')), c.name,
                              values.join(QLatin1Char(','))));
         }
         Form& w = properties();

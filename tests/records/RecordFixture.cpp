@@ -48,6 +48,10 @@ QString textOf(QWidget& w, const QString& name) {
 
 } // namespace
 
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
 QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes) {
     QStringList texts{textOf(w, nameBox)};
     for (const QString& box : valueBoxes) {

@@ -54,6 +54,8 @@ void PrintTo(const Shown& shown, std::ostream* os);
 QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes);
 // Types the values into those boxes, in their order.
 void typeValuesInto(QWidget& w, const QStringList& boxes, const QStringList& values);
+// A table or column name as SQL writes it.
+QString quoted(const QString& identifier);
 
 // Each test starts from the program's start-up state and works on a copy of the side's
 // shipped database in a temporary folder; what the windows ask of the main window's workflow

@@ -34,10 +34,6 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
 } // namespace
 
 // Another program changes the table between the dialogs' steps: while the confirmation

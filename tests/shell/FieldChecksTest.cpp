@@ -19,7 +19,7 @@ struct CheckCase {
 };
 
 // The texts each common check refuses, and where the working precision decides.
-const CheckCase Cases[] = {
+const CheckCase checkCases[] = {
     {"", Outcome::Incomplete, Outcome::Incomplete, 0},
     {" ", Outcome::NonNumeric, Outcome::NonNumeric, 0},
     {"abc", Outcome::NonNumeric, Outcome::NonNumeric, 0},
@@ -48,7 +48,7 @@ const CheckCase Cases[] = {
 TEST_F(ShellTest, CommonNumberChecksInBothWorkingPrecisions) {
     ProgInitialize(); // the message texts
     const MessageTexts& msg = prog().msg;
-    for (const CheckCase& c : Cases) {
+    for (const CheckCase& c : checkCases) {
         for (const WorkingPrecision precision :
              {WorkingPrecision::Double, WorkingPrecision::Single}) {
             const bool single = precision == WorkingPrecision::Single;

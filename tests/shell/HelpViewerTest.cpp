@@ -38,7 +38,7 @@ struct HelpCase {
     const char* label;
 };
 
-const HelpCase Cases[] = {
+const HelpCase helpCases[] = {
     {"SIMID", Viewer::Small, "Help  -  Simulation ID", "SimID.rtf", "Simulation ID", "frmSimID",
      "lblUseID"},
     {"CONCENTRATION", Viewer::Small, "Help - Concentrations", "Conc.rtf", "Concentrations",
@@ -105,7 +105,7 @@ QString pageText(const QString& file) {
 
 TEST_F(ShellTest, EveryHelpKeyShowsItsTitleAndPageAndRestoresItsCallersStrip) {
     setScreenSizeForTesting(QSize(1280, 1024));
-    for (const HelpCase& c : Cases) {
+    for (const HelpCase& c : helpCases) {
         SCOPED_TRACE(c.key);
         // The caller is known only by name, as the viewers find it.
         const QString window = QString::fromLatin1(c.window);

@@ -52,7 +52,7 @@ private:
 };
 
 // Set up as the simulation file's save command does.
-class SaveDialog : public testing::Test {
+class SaveDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -101,11 +101,11 @@ const NameCase nameCases[] = {
     {"bareNameCountsFromTheInitialFolder", "Lake.csv", false, "Lake.csv"},
 };
 
-std::string nameCaseName(const testing::TestParamInfo<NameCase>& info) {
+std::string nameCaseName(const ::testing::TestParamInfo<NameCase>& info) {
     return info.param.name;
 }
 
-class ChosenName : public SaveDialog, public testing::WithParamInterface<NameCase> {};
+class ChosenName : public SaveDialog, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(ChosenName, becomesAFullPath) {
     const NameCase& c = GetParam();
@@ -115,7 +115,7 @@ TEST_P(ChosenName, becomesAFullPath) {
     EXPECT_EQ(dialog.FileName(), folder.filePath(QString::fromLatin1(c.expected)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ChosenName, testing::ValuesIn(nameCases), nameCaseName);
+INSTANTIATE_TEST_SUITE_P(Names, ChosenName, ::testing::ValuesIn(nameCases), nameCaseName);
 
 TEST_F(SaveDialog, cancelIsAFailureAndLeavesTheNameAsProposed) {
     script.cancel();

@@ -12,7 +12,7 @@
 namespace {
 
 template <class Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
@@ -34,7 +34,7 @@ const SizingCase sizingCases[] = {
     {"twentyShort", 13, {1800, 1300, 1300, 1300, 1400}, 20, 20},
 };
 
-class GridSizing : public testing::TestWithParam<SizingCase> {};
+class GridSizing : public ::testing::TestWithParam<SizingCase> {};
 
 // Every cell, the last row and column too, is as large as its twips give, stays inside the
 // control, and holds one line of the grid's font, bold too; the sizes read back as set.
@@ -61,7 +61,7 @@ TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     const QList<qb::GridCellView> cells = grid.shownCells();
     ASSERT_EQ(cells.size(), grid.Rows() * grid.Cols());
     for (const qb::GridCellView& cell : cells) {
-        SCOPED_TRACE(testing::Message() << "cell " << cell.row << "," << cell.col);
+        SCOPED_TRACE(::testing::Message() << "cell " << cell.row << "," << cell.col);
         EXPECT_TRUE(grid.rect().contains(cell.rect));
         const int left = std::accumulate(c.colWidths.begin(), c.colWidths.begin() + cell.col, 0);
         const QRect full(qb::twipsToPixels(left), qb::twipsToPixels(cell.row * 240),
@@ -72,7 +72,7 @@ TEST_P(GridSizing, showsEveryCellWholeInsideTheControl) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OutputViews, GridSizing, testing::ValuesIn(sizingCases),
+INSTANTIATE_TEST_SUITE_P(OutputViews, GridSizing, ::testing::ValuesIn(sizingCases),
                          caseName<SizingCase>);
 
 // Beyond the 20 twips a grid is as small as set and cuts its last row and column.
@@ -144,7 +144,7 @@ const MergeCase mergeCases[] = {
     {"mergingOff", 0, true, 1},
 };
 
-class GridMerge : public testing::TestWithParam<MergeCase> {};
+class GridMerge : public ::testing::TestWithParam<MergeCase> {};
 
 // Row 0 as the organic-carbon table fills it: equal headings in columns 0 and 1, a lone
 // heading in 3, empty 2 and 4; the equal texts of row 1 never merge.
@@ -191,7 +191,7 @@ TEST_P(GridMerge, joinsEqualNonEmptyNeighboursOfAMergingRow) {
     EXPECT_EQ(rowOneItems, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, GridMerge, testing::ValuesIn(mergeCases), caseName<MergeCase>);
+INSTANTIATE_TEST_SUITE_P(Settings, GridMerge, ::testing::ValuesIn(mergeCases), caseName<MergeCase>);
 
 TEST(Grid, boldTouchesOnlyTheSelectedCell) {
     qb::Grid grid(nullptr, QStringLiteral("Grid1"), 0, 0);
@@ -240,7 +240,7 @@ const AlignmentCase alignmentCases[] = {
     {"defaultIsLeft", 0, false},
 };
 
-class GridAlignment : public testing::TestWithParam<AlignmentCase> {};
+class GridAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 
 // Drawn, not just recorded: the text sits against the side the column asks for, and every
 // row of the column follows it.
@@ -276,7 +276,7 @@ TEST_P(GridAlignment, drawsEveryCellOfTheColumnOnItsSide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, GridAlignment, testing::ValuesIn(alignmentCases),
+INSTANTIATE_TEST_SUITE_P(Columns, GridAlignment, ::testing::ValuesIn(alignmentCases),
                          caseName<AlignmentCase>);
 
 TEST(Grid, backColourFillsTheCells) {

@@ -12,7 +12,7 @@ using qb::ColumnStop;
 using qb::Printer;
 using Kind = qb::RecordedPrint::Kind;
 
-class PrinterTest : public testing::Test {
+class PrinterTest : public ::testing::Test {
 protected:
     PrinterTest() : printer(std::make_unique<qb::RecordingPrintTarget>()) {
         auto target = std::make_unique<qb::RecordingPrintTarget>();

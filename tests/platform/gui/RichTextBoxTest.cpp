@@ -15,7 +15,7 @@ namespace {
 
 using Kind = qb::RecordedPrint::Kind;
 
-class RichTextBoxTest : public testing::Test {
+class RichTextBoxTest : public ::testing::Test {
 protected:
     RichTextBoxTest()
         : box(nullptr, "RichTextBox1", {0, 240, 9015, 5775}),

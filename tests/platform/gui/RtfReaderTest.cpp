@@ -85,7 +85,7 @@ QString storedText(const QTextDocument& document) {
     return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
-class RtfSnippet : public testing::TestWithParam<SnippetCase> {};
+class RtfSnippet : public ::testing::TestWithParam<SnippetCase> {};
 
 TEST_P(RtfSnippet, TextAndFormat) {
     const SnippetCase& c = GetParam();
@@ -121,7 +121,7 @@ const QString Par = QStringLiteral("\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Snippets, RtfSnippet,
-    testing::Values(
+    ::testing::Values(
         SnippetCase{"Plain", R"(Hello world)", "Hello world", "Hello", Expected{}},
         SnippetCase{"Bold", R"(a {\b bold} c)", "a bold c", "bold", bold()},
         SnippetCase{"BoldEndsWithGroup", R"(a {\b bold} c)", "a bold c", " c", Expected{}},
@@ -164,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         SnippetCase{"PictureSkipped", R"({\pict\wmetafile8 0a0b\bin3 {}x}after)", "after", "after",
                     Expected{}},
         SnippetCase{"NewlinesIgnored", "a\r\nb\\\nc", "ab" + Par + "c", "c", Expected{}}),
-    [](const testing::TestParamInfo<SnippetCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<SnippetCase>& param) {
+        return std::string(param.param.name);
+    });
 
 // Inputs a damaged or hostile file may hold: the reader keeps what text it can and returns.
 TEST(RtfReader, DamagedInputKeepsReadableText) {

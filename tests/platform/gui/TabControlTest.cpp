@@ -23,7 +23,7 @@ void expectOnlyShown(const qb::TabControl& tabs, int shown) {
 }
 
 // The results view's six pages in a control of its size (8895 x 3735 twips).
-class SixTabs : public testing::Test {
+class SixTabs : public ::testing::Test {
 protected:
     void SetUp() override {
         window.resize(700, 400);
