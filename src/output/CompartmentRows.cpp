@@ -31,11 +31,6 @@ CompartmentTable compartmentTable(const CompartmentRow& bulk, const CompartmentR
              phase("     Mineral Matter", 4)}};
 }
 
-// The total-solids share of the compartment, added in 4-byte precision, mineral matter first.
-float solidsShare(const PhaseVector& ofCompartment) {
-    return ofCompartment[4] + ofCompartment[3];
-}
-
 } // namespace
 
 CompartmentTable waterRows(const SimulationState& s) {
@@ -58,6 +53,10 @@ CompartmentTable sedimentRows(const SimulationState& s) {
         {"   Total Sedt. Solids", z.ZSP, c.CSPM, c.CSPG, c.CSPU, n.NSP, n.NGSP, n.PSP,
          solidsShare(n.PCS)},
         z.Z, {c.CSM, c.CSG, c.CSU, n.NS, n.NGS, n.PS, n.PCS});
+}
+
+float solidsShare(const PhaseVector& phases) {
+    return phases[4] + phases[3];
 }
 
 OrganismRows organismRows(const Biota& b) {

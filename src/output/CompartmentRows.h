@@ -21,6 +21,10 @@ using CompartmentTable = std::array<CompartmentRow, 5>;
 CompartmentTable waterRows(const SimulationState& s);
 CompartmentTable sedimentRows(const SimulationState& s);
 
+// The total solids' part of a compartment's phases (volume, fraction, mass or share), added in
+// 4-byte precision, mineral matter first, as every output shows it.
+float solidsShare(const PhaseVector& phases);
+
 // The organisms of the water or of the sediment: the concentration in them in mol/m³ and
 // µg/g, and their bioconcentration factor. Each output words their captions its own way.
 struct OrganismRow {

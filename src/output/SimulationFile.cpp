@@ -11,12 +11,6 @@ QString n(float value) {
     return qb::floatText(value);
 }
 
-// The total-solids share, added in 4-byte precision, mineral matter first.
-QString n4plus3(const PhaseVector& x) {
-    const float sum = x[4] + x[3];
-    return qb::floatText(sum);
-}
-
 // A text value as one cell: quoted only when it would otherwise split the cell or the line.
 QString cell(const QString& text) {
     static const QString special = QStringLiteral(",\"\r\n");
@@ -112,15 +106,15 @@ void addEnvironment(QStringList& out, const SimulationState& s, const UnitSymbol
     const QString whole = n(1);
     out << phaseRow("Bulk Water,", ep.VWT, whole, ep.DENWT, ep.MWT);
     out << phaseRow("   Water,", ep.VW[2], n(ep.VFW[2]), e.DEN[2], ep.MW[2]);
-    out << "   Total Susp. Solids," + n4plus3(ep.VW) + "," + n4plus3(ep.VFW) + "," + n(ep.DENWP) +
-               "," + n4plus3(ep.MW);
+    out << "   Total Susp. Solids," + n(solidsShare(ep.VW)) + "," + n(solidsShare(ep.VFW)) + "," +
+               n(ep.DENWP) + "," + n(solidsShare(ep.MW));
     out << phaseRow("   Organic Matter,", ep.VW[3], n(ep.VFW[3]), e.DEN[3], ep.MW[3]);
     out << phaseRow("   Mineral Matter,", ep.VW[4], n(ep.VFW[4]), e.DEN[4], ep.MW[4]);
     out << QString();
     out << phaseRow("Bulk Sediment,", ep.VST, whole, ep.DENST, ep.MST);
     out << phaseRow("   Water,", ep.VS[2], n(e.VFS[2]), e.DEN[2], ep.MS[2]);
-    out << "   Total Sedt. Solids," + n4plus3(ep.VS) + "," + n4plus3(e.VFS) + "," + n(ep.DENSP) +
-               "," + n4plus3(ep.MS);
+    out << "   Total Sedt. Solids," + n(solidsShare(ep.VS)) + "," + n(solidsShare(e.VFS)) + "," +
+               n(ep.DENSP) + "," + n(solidsShare(ep.MS));
     out << phaseRow("   Organic Matter,", ep.VS[3], n(e.VFS[3]), e.DEN[3], ep.MS[3]);
     out << phaseRow("   Mineral Matter,", ep.VS[4], n(e.VFS[4]), e.DEN[4], ep.MS[4]);
     out << QString() << QString();

@@ -68,20 +68,8 @@ qb::Status RecordConfirmForm::SetFrames_DEL() {
     if (qb::Status found = findShownRecord(); !found.ok()) {
         return found;
     }
-    const qb::DataControl& table = m_side.properties().controls().data;
-    std::vector<QString> texts;
-    for (const qb::FieldColumn& label : m_controls->values) {
-        qb::FieldValue value;
-        if (qb::Status read = table.field(label.column, value); !read.ok()) {
-            return read;
-        }
-        const std::optional<double> stored = qb::storedNumber(value);
-        texts.push_back(stored ? qb::doubleText(*stored) : QString());
-    }
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        m_controls->values[i].box.setText(texts[i]);
-    }
-    return qb::Status::success();
+    QStringList unusable;
+    return qb::showRow(m_side.properties().controls().data, m_controls->values, unusable);
 }
 
 qb::Status RecordConfirmForm::findShownRecord() {
@@ -209,12 +197,7 @@ void RecordConfirmForm::growRightAround(QWidget& grown) {
                 strip->resize(strip->width() + overflow, strip->height());
             }
         }
-        if (style() == qb::FormStyle::Dialog) {
-            setFixedWidth(oldWidth + overflow);
-        } else {
-            resize(oldWidth + overflow, height());
-        }
-        setLeft(qb::pixelsToTwips(x() - overflow / 2));
+        growWindow(overflow, 0);
     }
 }
 
@@ -231,10 +214,16 @@ void RecordConfirmForm::growDown(QWidget& grown, int extraPixels) {
             }
         }
     }
+    growWindow(0, extraPixels);
+}
+
+// The window grows by the pixels given, keeping its middle where it was.
+void RecordConfirmForm::growWindow(int extraWidth, int extraHeight) {
     if (style() == qb::FormStyle::Dialog) {
-        setFixedHeight(height() + extraPixels);
+        setFixedSize(width() + extraWidth, height() + extraHeight);
     } else {
-        resize(width(), height() + extraPixels);
+        resize(width() + extraWidth, height() + extraHeight);
     }
-    setTop(qb::pixelsToTwips(y() - extraPixels / 2));
+    setLeft(qb::pixelsToTwips(x() - extraWidth / 2));
+    setTop(qb::pixelsToTwips(y() - extraHeight / 2));
 }

@@ -56,6 +56,7 @@ private:
     void showTextsWhole();
     void growRightAround(QWidget& grown);
     void growDown(QWidget& grown, int extraPixels);
+    void growWindow(int extraWidth, int extraHeight);
 
     const RecordSide& m_side;
     std::unique_ptr<Controls> m_controls;

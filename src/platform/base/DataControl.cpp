@@ -2,6 +2,7 @@
 
 #include "DatabaseCheck.h"
 #include "FileStamp.h"
+#include "NameCompare.h"
 #include "NumberText.h"
 #include "SqliteHandle.h"
 #include "TableRows.h"
@@ -19,16 +20,9 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 // Column names match as SQLite matches them: ASCII letters without regard to case, every
 // other character as it stands.
 bool sameColumnName(const QString& a, const QString& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
 FieldValue valueOf(sqlite3_stmt* statement, int column) {
@@ -41,12 +35,10 @@ FieldValue valueOf(sqlite3_stmt* statement, int column) {
         value.kind = FieldValue::Kind::Number;
         value.number = sqlite3_column_double(statement, column);
         break;
-    default: {
+    default:
         value.kind = FieldValue::Kind::Text;
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
+        value.text = sqlite::columnText(statement, column);
         break;
-    }
     }
     return value;
 }
@@ -57,7 +49,10 @@ class DataControl::Impl {
 public:
     void setDatabaseName(const QString& path) { m_databaseName = path; }
     void setRecordSource(const QString& table) { m_recordSource = table; }
-    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    void setBusyTimeout(int milliseconds) {
+        m_busyTimeoutMs = milliseconds;
+        applyBusyHandling();
+    }
     void setBusyHandler(BusyHandler handler);
 
     [[nodiscard]] Status refresh();
@@ -92,8 +87,7 @@ private:
         std::vector<Assignment> values;  // bound from 1 on, then the rowid of a change
         sqlite3_int64 rowid = 0;         // the row changed or deleted
         std::optional<QString> heldName; // its name when it was read
-        bool setsName = false;
-        std::optional<QString> newName; // the name stored, where the write sets one
+        std::optional<QString> newName;  // the name stored, where the write sets one
     };
 
     // A new connection and the rows read in a read transaction of their own.
@@ -123,6 +117,8 @@ private:
     int columnIndex(const QString& column) const;
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
+    // The current row as a change or deletion must still find it.
+    void holdCurrentRow(Write& write) const;
 
     int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     BusyHandler m_busyHandler;
@@ -149,8 +145,6 @@ private:
     Pending m_pending = Pending::None;
     std::vector<Assignment> m_buffer;
     QString m_bufferError;
-    sqlite3_int64 m_editRowid = 0;
-    std::optional<QString> m_editName;
 };
 
 DataControl::DataControl() : m_impl(std::make_unique<Impl>()) {}
@@ -278,8 +272,6 @@ void DataControl::Impl::close() {
 
 Status DataControl::Impl::refresh() {
     clearBuffer();
-    m_current.reset();
-    m_next.reset();
     if (m_databaseName.isEmpty()) {
         dropConnection();
         return Status::failure(QStringLiteral("No database name is set."));
@@ -295,7 +287,6 @@ Status DataControl::Impl::refresh() {
         }
     }
     if (Status read = reread(); !read.ok()) {
-        dropConnection();
         return read;
     }
     return moveTo(0);
@@ -313,15 +304,16 @@ Status DataControl::Impl::reread() {
     applyBusyHandling();
     // One read transaction: the check vouches for the very rows read, and no lock is held
     // once they are.
-    if (Status begun = sqlite::execute(m_db.get(), QStringLiteral("BEGIN")); !begun.ok()) {
-        return noted(begun);
+    Status read = noted(sqlite::execute(m_db.get(), QStringLiteral("BEGIN")));
+    if (read.ok()) {
+        read = readRows();
     }
-    Status read = readRows();
     if (read.ok()) {
         read = sqlite::execute(m_db.get(), QStringLiteral("COMMIT"));
     }
-    if (!read.ok() && !sqlite3_get_autocommit(m_db.get())) {
-        static_cast<void>(sqlite::execute(m_db.get(), QStringLiteral("ROLLBACK")));
+    if (!read.ok()) {
+        // Closing the connection also ends its read transaction.
+        dropConnection();
     }
     return read;
 }
@@ -332,18 +324,20 @@ Status DataControl::Impl::readRows() {
     m_rowsValid = false;
     m_fetchedRowid.reset();
     sqlite3* db = m_db.get();
-    if (Status whole = sqlite::checkDatabaseFile(db, m_openPath); !whole.ok()) {
+    // Taken before the read: a change made after it only makes the next refresh read again.
+    const FileStamp stamp = stampOf(m_openPath);
+    if (Status whole = sqlite::checkDatabaseFile(db, stamp.size); !whole.ok()) {
         m_rows.clear();
         return noted(whole);
     }
-    if (Status read = m_rows.read(db, m_openTable, stampOf(m_openPath).size); !read.ok()) {
+    if (Status read = m_rows.read(db, m_openTable, stamp.size); !read.ok()) {
         return noted(read);
     }
     if (Status version = readDataVersion(m_dataVersion); !version.ok()) {
         m_rows.clear();
         return noted(version);
     }
-    m_stamp = stampOf(m_openPath);
+    m_stamp = stamp;
     m_rowsValid = true;
     return Status::success();
 }
@@ -434,9 +428,9 @@ Status DataControl::Impl::field(int index, FieldValue& value) const {
     }
     if (index == 0) {
         value = FieldValue{};
-        if (m_rows.isNamed(*m_current)) {
+        if (std::optional<QString> name = m_rows.nameOf(*m_current)) {
             value.kind = FieldValue::Kind::Text;
-            value.text = m_rows.name(*m_current).toString();
+            value.text = *name;
         }
         return Status::success();
     }
@@ -509,13 +503,7 @@ Status DataControl::Impl::edit() {
         clearBuffer();
         return Status::failure(kNoCurrentRecord);
     }
-    if (Status started = startBuffer(Pending::Edit); !started.ok()) {
-        return started;
-    }
-    m_editRowid = m_rows.rowid(*m_current);
-    m_editName = m_rows.isNamed(*m_current) ? std::optional(m_rows.name(*m_current).toString())
-                                            : std::nullopt;
-    return Status::success();
+    return startBuffer(Pending::Edit);
 }
 
 Status DataControl::Impl::setField(const QString& column, const QString& text) {
@@ -541,14 +529,15 @@ Status DataControl::Impl::update() {
     }
     Write write;
     write.mode = m_pending;
-    write.rowid = m_editRowid;
-    write.heldName = m_editName;
+    if (write.mode == Pending::Edit) {
+        // Every move clears the buffer: the row edited is still the current one.
+        holdCurrentRow(write);
+    }
     write.values = m_buffer;
     QStringList columns;
     for (const Assignment& assignment : m_buffer) {
         columns.append(sqlite::quoteIdentifier(m_rows.columns()[assignment.column]));
         if (assignment.column == 0) {
-            write.setsName = true;
             write.newName = assignment.text ? *assignment.text : doubleText(assignment.number);
         }
     }
@@ -585,10 +574,7 @@ Status DataControl::Impl::remove() {
     }
     Write write;
     write.mode = Pending::Delete;
-    write.rowid = m_rows.rowid(*m_current);
-    if (m_rows.isNamed(*m_current)) {
-        write.heldName = m_rows.name(*m_current).toString();
-    }
+    holdCurrentRow(write);
     write.sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable());
     return run(std::move(write));
 }
@@ -605,7 +591,6 @@ Status DataControl::Impl::run(Write write) {
     const FileStamp now = stampOf(m_openPath);
     if (now.device != m_stamp.device || now.inode != m_stamp.inode) {
         if (Status read = reread(); !read.ok()) {
-            dropConnection();
             return read;
         }
     }
@@ -708,7 +693,7 @@ Status DataControl::Impl::checkWrite(const Write& write) const {
         }
         place = row;
     }
-    if (write.setsName && write.newName) {
+    if (write.newName) {
         const bool keepsItsName = write.mode == Pending::Edit && write.heldName &&
                                   foldedName(*write.heldName) == foldedName(*write.newName);
         if (!keepsItsName && m_rows.holdsName(*write.newName, place)) {
@@ -780,7 +765,11 @@ void DataControl::Impl::clearBuffer() {
     m_pending = Pending::None;
     m_buffer.clear();
     m_bufferError.clear();
-    m_editName.reset();
+}
+
+void DataControl::Impl::holdCurrentRow(Write& write) const {
+    write.rowid = m_rows.rowid(*m_current);
+    write.heldName = m_rows.nameOf(*m_current);
 }
 
 } // namespace qb

@@ -49,7 +49,7 @@ public:
 
     void setDatabaseName(const QString& path);
     void setRecordSource(const QString& table);
-    // How long the control waits for another connection's lock, from the next Refresh on.
+    // How long the control waits for another connection's lock.
     void setBusyTimeout(int milliseconds);
     void setBusyHandler(BusyHandler handler);
 

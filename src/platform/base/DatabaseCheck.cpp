@@ -1,6 +1,5 @@
 #include "DatabaseCheck.h"
 
-#include "FileStamp.h"
 #include "SqliteHandle.h"
 
 #include <QStringList>
@@ -20,8 +19,7 @@ Status readFirst(sqlite3* db, const QString& sql, QString& text) {
     if (statement.step() != Statement::Step::Row) {
         return statement.failure();
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle(), 0));
-    text = QString::fromUtf8(bytes, sqlite3_column_bytes(statement.handle(), 0));
+    text = columnText(statement.handle(), 0);
     return Status::success();
 }
 
@@ -39,7 +37,7 @@ Status checkPages(sqlite3* db) {
     return Status::success();
 }
 
-Status checkLength(sqlite3* db, const QString& path) {
+Status checkLength(sqlite3* db, qint64 length) {
     QString mode;
     QString pageSize;
     QString pageCount;
@@ -54,7 +52,6 @@ Status checkLength(sqlite3* db, const QString& path) {
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
         return Status::success();
     }
-    const qint64 length = stampOf(path).size;
     const qint64 page = pageSize.toLongLong();
     const qint64 pages = pageCount.toLongLong() * page;
     if (length >= 0 && page > 0 && (length % page != 0 || length < pages)) {
@@ -68,11 +65,11 @@ Status checkLength(sqlite3* db, const QString& path) {
 
 } // namespace
 
-Status checkDatabaseFile(sqlite3* db, const QString& path) {
+Status checkDatabaseFile(sqlite3* db, qint64 fileBytes) {
     if (Status pages = checkPages(db); !pages.ok()) {
         return pages;
     }
-    return checkLength(db, path);
+    return checkLength(db, fileBytes);
 }
 
 } // namespace qb::sqlite

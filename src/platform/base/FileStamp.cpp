@@ -11,7 +11,6 @@ FileStamp stampOf(const QString& path) {
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         return stamp;
     }
-    stamp.exists = true;
     stamp.device = std::uint64_t(info.st_dev);
     stamp.inode = std::uint64_t(info.st_ino);
     stamp.size = std::int64_t(info.st_size);

@@ -11,9 +11,8 @@ namespace qb {
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
-    std::int64_t size = -1;
+    std::int64_t size = -1; // -1 where there is no file
     std::int64_t modifiedNs = 0;
-    bool exists = false;
 
     bool operator==(const FileStamp&) const = default;
 };

@@ -23,6 +23,9 @@ QString quoteIdentifier(const QString& name);
 // The text of the last error on the connection.
 QString errorMessage(sqlite3* db);
 
+// A column of the statement's current row as text.
+QString columnText(sqlite3_stmt* statement, int column);
+
 // Damaged for the result codes of a damaged file, else General.
 FailureKind failureKindOf(int resultCode);
 

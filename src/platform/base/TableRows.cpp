@@ -11,6 +11,10 @@ namespace {
 
 // A row's least share of a table page: its cell pointer and the smallest cell.
 constexpr qint64 kLeastRowBytes = 4;
+// The most file bytes room is reserved for (some 400,000 rows of a property table). The lists
+// of a larger file grow as they fill: room for all of it at once could be more memory than the
+// system grants.
+constexpr qint64 kMostReservedFileBytes = qint64(32) << 20;
 
 } // namespace
 
@@ -22,10 +26,8 @@ std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column) {
     case SQLITE_FLOAT:
         // A foreign file's name column without a declared type may hold numbers.
         return doubleText(sqlite3_column_double(statement, column));
-    default: {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return QString::fromUtf8(bytes, sqlite3_column_bytes(statement, column));
-    }
+    default:
+        return sqlite::columnText(statement, column);
     }
 }
 
@@ -48,7 +50,7 @@ Status TableRows::read(sqlite3* db, const QString& table, qint64 fileBytes) {
                                    .arg(sqlite::quoteIdentifier(columns.front()), quoted));
     // A name takes at least a byte of the file for each of its characters, and a row at least
     // a few bytes; memory that is reserved but never filled is never touched.
-    const auto bytes = std::max<qint64>(fileBytes, 0);
+    const qint64 bytes = std::clamp<qint64>(fileBytes, 0, kMostReservedFileBytes);
     const qsizetype rows = qsizetype(bytes / kLeastRowBytes);
     m_names.reserve(qsizetype(bytes), rows);
     m_rowids.reserve(std::size_t(rows));

@@ -18,7 +18,7 @@ namespace qb {
 class TableRows {
 public:
     // Reads the columns and every row's rowid and name; all or nothing. The file's size bounds
-    // what its rows can hold, so that the room for them is taken once.
+    // what its rows can hold, so that the room for them is taken once, up to a limit.
     [[nodiscard]] Status read(sqlite3* db, const QString& table, qint64 fileBytes);
     void clear();
 
@@ -28,6 +28,10 @@ public:
     // Empty for a row without a name; valid until the rows change.
     QStringView name(std::size_t row) const { return m_names.at(qsizetype(row)); }
     bool isNamed(std::size_t row) const { return m_named[row] != 0; }
+    // The row's name as a string of its own; none for a row without one.
+    std::optional<QString> nameOf(std::size_t row) const {
+        return isNamed(row) ? std::optional(name(row).toString()) : std::nullopt;
+    }
     // Every row's name in table order, empty where a row has none.
     const TextList& names() const { return m_names; }
 

@@ -21,7 +21,7 @@ namespace qb {
 // and that one table drives every copy and comparison:
 //
 //     Status s = openTable(data, path, "Chemicals");  // first row current; data.names() listed
-//     QStringList unreadable = showRow(data, fields);   // current row -> boxes
+//     s = showRow(data, fields, unusable);              // current row -> boxes
 //     copyFields(otherWindowsFields, fields);           // boxes -> boxes, matched by column
 //     s = searchName(data, path, "Chemicals", name, found); // found row current
 //     s = sameValues(data, fields, same);               // boxes == found row, as numbers

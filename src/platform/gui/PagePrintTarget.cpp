@@ -46,8 +46,7 @@ Status PagePrintTarget::startPdf() {
                                    .arg(QDir::toNativeSeparators(m_pdfFolder)));
     }
     m_pdfStem = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    m_pdfBytes.close();
-    m_pdfBytes.setData(QByteArray());
+    // Empty: every document that ends drops its bytes.
     m_pdfBytes.open(QIODevice::WriteOnly);
     m_pdfWriter = std::make_unique<QPdfWriter>(&m_pdfBytes);
     m_pdfWriter->setResolution(PdfDotsPerInch);
@@ -56,7 +55,6 @@ Status PagePrintTarget::startPdf() {
     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
     layout.setMode(QPageLayout::FullPageMode);
     m_pdfWriter->setPageLayout(layout);
-    m_device = m_pdfWriter.get();
     return Status::success();
 }
 
@@ -69,11 +67,10 @@ Status PagePrintTarget::beginDocument() {
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         m_printer->setPageOrientation(QPageLayout::Portrait);
         m_printer->setFullPage(true); // origin at the paper's corner, not the printable area's
-        m_device = m_printer.get();
     } else if (const Status started = startPdf(); !started.ok()) {
         return started;
     }
-    if (!m_painter.begin(m_device)) {
+    if (!m_painter.begin(device())) {
         const QString where =
             m_printer ? m_printer->printerName() : QDir::toNativeSeparators(m_pdfFolder);
         dropDevice();
@@ -85,8 +82,14 @@ Status PagePrintTarget::beginDocument() {
     return Status::success();
 }
 
+QPagedPaintDevice* PagePrintTarget::device() const {
+    if (m_printer) {
+        return m_printer.get();
+    }
+    return m_pdfWriter.get();
+}
+
 void PagePrintTarget::dropDevice() {
-    m_device = nullptr;
     m_printer.reset();
     m_pdfWriter.reset();
     m_pdfBytes.close();
@@ -101,7 +104,7 @@ void PagePrintTarget::drawText(const QString& text, const TextStyle& style, QPoi
 }
 
 Status PagePrintTarget::newPage() {
-    if (!m_device->newPage()) {
+    if (!device()->newPage()) {
         return Status::failure(QStringLiteral("The printer could not start a new page."));
     }
     return Status::success();

@@ -41,6 +41,8 @@ public:
 private:
     Status startPdf();
     Status savePdf();
+    // The printer, or else the PDF writer, of the open document.
+    QPagedPaintDevice* device() const;
     void dropDevice();
 
     Destination m_destination;
@@ -51,7 +53,6 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QBuffer m_pdfBytes;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
-    QPagedPaintDevice* m_device = nullptr;
     QPainter m_painter;
 };
 

@@ -33,8 +33,9 @@ Printer::Printer(std::unique_ptr<PrintTarget> target) : m_target(std::move(targe
 
 Printer::~Printer() {
     if (m_targetOpen) {
-        // Nobody is left to tell here; every print handler ends its document and reports.
-        static_cast<void>(m_target->endDocument());
+        // Nobody is left to tell here; every print handler ends its document and reports. A
+        // document that failed on the way is thrown away, as endDocument does.
+        static_cast<void>(endDocument());
     }
 }
 
