@@ -609,16 +609,22 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
         bool remove; // else a change
         const char* otherCopy;
         bool written;
+        QStringList table; // after a write
     };
+    const QStringList unwritten;
+    const QStringList changed{"Benzene|78.11|25.0", "Toluene|92.14|25.0", "pyrene|7.0|25.0"};
+    const QStringList deleted{"Benzene|1.0|25.0", "Toluene|92.14|25.0"};
     const Case cases[] = {
-        {"change, row replaced", When::BeforeTheWrite, false, replace, false},
-        {"delete, row replaced", When::BeforeTheWrite, true, replace, false},
-        {"change, row replaced in the lock wait", When::DuringTheLockWait, false, replace, false},
-        {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false},
+        {"change, row replaced", When::BeforeTheWrite, false, replace, false, unwritten},
+        {"delete, row replaced", When::BeforeTheWrite, true, replace, false, unwritten},
+        {"change, row replaced in the lock wait", When::DuringTheLockWait, false, replace, false,
+         unwritten},
+        {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false,
+         unwritten},
         {"change, name's letter case changed", When::BeforeTheWrite, false,
-         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true},
+         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true, changed},
         {"delete, another row changed", When::DuringTheLockWait, true,
-         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true},
+         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true, deleted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -641,6 +647,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
             EXPECT_TRUE(written.ok()) << str(written.errorText());
             EXPECT_EQ(db.dump("Chemicals").size(), others.size() - (c.remove ? 1 : 0));
             EXPECT_NE(db.dump("Chemicals"), others);
+            EXPECT_EQ(db.dump("Chemicals"), c.table) << "the table after the write";
         } else {
             EXPECT_TRUE(written.is(qb::FailureKind::RecordGone)) << str(written.errorText());
             EXPECT_EQ(db.dump("Chemicals").join('\n').toStdString(),
