@@ -21,7 +21,7 @@ void windowSystemMisplaces(Form& dialog) {
 // After a computation every input dialog is shown again: each box of a dialog opens centred
 // over that dialog, on the screen as the program shows it.
 TEST_F(EnvStepTest, ABoxOpensCentredOverTheDialogItBelongsTo) {
-    computeThroughTheDialogs(0);
+    ASSERT_NO_FATAL_FAILURE(computeThroughTheDialogs(0));
     frmMain& main = form<frmMain>();
 
     struct Case {
@@ -30,6 +30,7 @@ TEST_F(EnvStepTest, ABoxOpensCentredOverTheDialogItBelongsTo) {
         const char* button; // of the main window
         std::function<void(Form&)> drawBox;
         const char* title;
+        const char* cancel; // the dialog's Cancel
     };
     const Case cases[] = {
         {"environment, a value that is no number", "frmEnvProp", "cmdEnvP",
@@ -37,17 +38,17 @@ TEST_F(EnvStepTest, ABoxOpensCentredOverTheDialogItBelongsTo) {
              typeInto(w, "Text5", "abc");
              click(w, "cmdEP_OK");
          },
-         "Non-Numeric Value"},
+         "Non-Numeric Value", "cmdEnvParmCanc"},
         {"environment, saved as stored", "frmEnvProp", "cmdEnvP",
-         [](Form& w) { click(w, "cmdSave"); }, "Cannot Save Current Environment"},
+         [](Form& w) { click(w, "cmdSave"); }, "Cannot Save Current Environment", "cmdEnvParmCanc"},
         {"chemical, a value that is no number", "frmChemProp", "cmdChemP",
          [](Form& w) {
              typeInto(w, "Text1", "abc");
              click(w, "cmdCPOK");
          },
-         "Non-Numeric Value"},
+         "Non-Numeric Value", "cdmCPCanc"},
         {"chemical, saved as stored", "frmChemProp", "cmdChemP",
-         [](Form& w) { click(w, "cmdSave"); }, "Cannot Save Current Chemical"},
+         [](Form& w) { click(w, "cmdSave"); }, "Cannot Save Current Chemical", "cdmCPCanc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,8 +64,7 @@ TEST_F(EnvStepTest, ABoxOpensCentredOverTheDialogItBelongsTo) {
                     << box.frameGeometry().center().y();
             });
             c.drawBox(w);
-            click(w,
-                  QString::fromLatin1(c.dialog) == "frmEnvProp" ? "cmdEnvParmCanc" : "cdmCPCanc");
+            click(w, c.cancel);
         });
         click(main, c.button);
     }

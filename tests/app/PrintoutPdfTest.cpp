@@ -136,9 +136,7 @@ TEST_F(MainWindowPrintTest, TablesOnAFullDiskReportAFailureAndLeaveNoFile) {
         << box.prompt.toStdString();
     EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
     EXPECT_TRUE(qb::Printer::instance().documentFile().isEmpty());
-    EXPECT_EQ(QDir(full.folder())
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList());
+    EXPECT_EQ(full.entries(), QStringList());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "GuiActions.h"
 #include "KnownSimulation.h"
 #include "MousePointer.h"
@@ -81,7 +82,7 @@ TEST_F(SaveToFileTest, ACompletedSaveWritesTheWholeSimulationThenAdvancesAndMove
     EXPECT_EQ(asked.defaultSuffix, QStringLiteral("csv"));
     EXPECT_TRUE(asked.confirmOverwrite);
 
-    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(fileBytes(path).toStdString(), goldenFileBytes().toStdString());
     EXPECT_EQ(prog().ui.SimFileNo, 2);
     EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
     EXPECT_EQ(mousePointer(), MousePointer::Default);
@@ -125,7 +126,7 @@ TEST_F(SaveToFileTest, CharactersTheCodePageCannotHoldAreWrittenAsQuestionMarksA
     const QByteArray goldenLine = "\r\nSimulation ID:,Lake study 7\r\n";
     ASSERT_TRUE(expected.contains(goldenLine));
     expected.replace(goldenLine, "\r\nSimulation ID:,Lake study 7 ??? ?\r\n");
-    EXPECT_EQ(readFileBytes(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(fileBytes(path).toStdString(), expected.toStdString());
 
     ASSERT_EQ(seam.msgBoxes().size(), 1);
     const MsgBoxCall& box = seam.msgBoxes()[0];
@@ -176,13 +177,13 @@ TEST_P(SaveToFileFailure, SaysSoAndLeavesTheCounterTheFocusAndTheEarlierFile) {
     EXPECT_EQ(prog().ui.SimFileNo, 1);
     EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
     EXPECT_EQ(mousePointer(), MousePointer::Default);
-    EXPECT_EQ(readFileBytes(path), earlier);
+    EXPECT_EQ(fileBytes(path), earlier);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Sim1.csv"});
 
     // The next save works as usual and still proposes the first number.
     saveAs(path);
     EXPECT_EQ(seam.requests.last().fileName, QStringLiteral("Sim1.csv"));
-    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(fileBytes(path).toStdString(), goldenFileBytes().toStdString());
     EXPECT_EQ(prog().ui.SimFileNo, 2);
     EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
 }
@@ -200,7 +201,7 @@ TEST_F(SaveToFileTest, AtTheLargestCountTheFileIsWrittenAndTheCountAndFocusStay)
     const QString path = inFolder(QStringLiteral("Sim32767.csv"));
     saveAs(path);
     EXPECT_EQ(seam.requests.last().fileName, QStringLiteral("Sim32767.csv"));
-    EXPECT_EQ(readFileBytes(path).toStdString(), goldenFileBytes().toStdString());
+    EXPECT_EQ(fileBytes(path).toStdString(), goldenFileBytes().toStdString());
     EXPECT_EQ(prog().ui.SimFileNo, 32767);
     EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
 }

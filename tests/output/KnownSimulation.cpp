@@ -3,11 +3,11 @@
 #include "CalculateModel.h"
 #include "Cp1252.h"
 #include "DateTimeText.h"
+#include "FileBytes.h"
 #include "ModelCases.h"
 #include "ProgramState.h"
 #include "SimulationState.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -36,17 +36,8 @@ KnownSimulation::~KnownSimulation() {
     qb::setClockForTests({});
 }
 
-QByteArray readFileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return {};
-    }
-    return file.readAll();
-}
-
 QByteArray goldenFileBytes() {
-    return readFileBytes(QStringLiteral(QB_OUTPUT_GOLDEN_DIR "/SimulationFile.csv"));
+    return qb::testing::fileBytes(QStringLiteral(QB_OUTPUT_GOLDEN_DIR "/SimulationFile.csv"));
 }
 
 QStringList goldenFileLines() {

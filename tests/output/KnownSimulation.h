@@ -20,8 +20,6 @@ public:
 QByteArray goldenFileBytes();
 QStringList goldenFileLines();
 
-QByteArray readFileBytes(const QString& path);
-
 // The file as Python's csv module reads it (Windows-1252): one list of cells a record; an empty
 // line is a record without cells. Fails the test when the reader does not run.
 QList<QStringList> readWithPythonCsv(const QString& path);

@@ -1,9 +1,6 @@
 #include "GuiActions.h"
-#include "ProgramState.h"
-#include "ScriptedSeam.h"
+#include "ShellFixture.h"
 #include "ShownWindows.h"
-#include "SimulationState.h"
-#include "WindowRegistry.h"
 
 #include <QKeySequence>
 #include <QRegularExpression>
@@ -71,17 +68,8 @@ const TabWalk Walks[] = {
 };
 
 // A window of the program shown on its own, active, keys going to its focused control.
-class ShownWindow : public ::testing::Test {
+class ShownWindow : public ShellTest {
 protected:
-    void SetUp() override {
-        prog() = ProgramState{};
-        sim() = SimulationState{};
-    }
-    void TearDown() override {
-        WindowRegistry::unloadAll();
-        processEvents();
-    }
-
     // The window as the program shows it, active, on the page asked for.
     Form* show(const char* name, int page) {
         Form* window = shown_windows::open(QString::fromLatin1(name), dir);
@@ -116,7 +104,6 @@ protected:
         return reached;
     }
 
-    ScriptedSeam seam;
     QTemporaryDir dir;
 };
 

@@ -88,13 +88,9 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
             shown.append((c.stored ? asStored : typed)[qsizetype(i) % typed.size()]);
         }
         if (c.stored) {
-            QStringList columns{quoted(side().nameColumn)};
-            for (const RecordColumn& value : side().columns) {
-                columns.append(quoted(value.column));
-            }
             execSql(QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3', %4);")
-                        .arg(quoted(side().table), columns.join(QLatin1Char(',')), c.name,
-                             values.join(QLatin1Char(','))));
+                        .arg(quoted(side().table), quoted(columnNames()).join(QLatin1Char(',')),
+                             c.name, values.join(QLatin1Char(','))));
         }
         Form& w = properties();
         if (c.stored) {

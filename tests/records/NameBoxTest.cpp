@@ -71,8 +71,7 @@ TEST_P(NameBox, LeavingItOrOpeningAndClosingItsListKeepsEveryBoxAsTyped) {
         SCOPED_TRACE(c.what);
         startAfresh();
         properties();
-        const QString valueBox = controls().values.front().box.widget().objectName();
-        typeInto(controls().form, valueBox, "99");
+        editFirstValue("99");
         focusedNameBox();
         if (c.typesStoredName) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -90,7 +89,7 @@ TEST_P(NameBox, LeavingItOrOpeningAndClosingItsListKeepsEveryBoxAsTyped) {
 // it takes are the ones typed, not the stored row's.
 TEST_P(NameBox, OkWithTheFocusInTheBoxTakesTheValuesAsTyped) {
     properties();
-    typeInto(controls().form, controls().values.front().box.widget().objectName(), "99");
+    editFirstValue("99");
     const Shown typed = shown();
     focusedNameBox();
     pressOnFocus({{Qt::Key_Return, Qt::NoModifier}});
@@ -153,7 +152,7 @@ TEST_P(NameBox, APickFromTheListShowsItsRow) {
         SCOPED_TRACE(c.what);
         startAfresh();
         properties();
-        typeInto(controls().form, controls().values.front().box.widget().objectName(), "99");
+        editFirstValue("99");
         c.pick(focusedNameBox());
         const QStringList stored = storedTexts(c.row < 0 ? int(rows().size()) - 1 : c.row);
         EXPECT_EQ(shown().name, stored.front());

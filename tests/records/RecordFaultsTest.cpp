@@ -1,7 +1,10 @@
 #include "BothSides.h"
 
 #include <ComboBox.h>
+#include <DatabaseDamage.h>
+#include <FileBytes.h>
 #include <ModalSeam.h>
+#include <OtherConnection.h>
 #include <ProgramState.h>
 #include <WindowRegistry.h>
 
@@ -10,37 +13,9 @@
 #include <QRandomGenerator>
 #include <functional>
 #include <optional>
-#include <sqlite3.h>
 
 using namespace qb;
 using namespace qb::testing;
-
-namespace {
-
-// Another program's connection holding the write lock while it lives.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path) {
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLock() {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class RecordFaults : public RecordTest {
 protected:
@@ -57,7 +32,7 @@ protected:
             click(controls().form, "cmdSave");
             break;
         case Operation::Change:
-            editFirstValue();
+            editFirstValue("7");
             seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
             seam().actOnModal(s.confirmation, confirm);
             seam().answerMsgBox(mbOK);
@@ -69,10 +44,6 @@ protected:
             click(controls().form, "cmdDelete");
             break;
         }
-    }
-
-    void editFirstValue() {
-        typeInto(controls().form, controls().values.front().box.widget().objectName(), "7");
     }
 };
 
@@ -109,9 +80,10 @@ TEST_P(RecordFaults, AFailedWriteShowsTheBoxAndLeavesTheDialogAndTheFileAsTheyWe
         std::optional<Shown> typed;
         confirmWith(c.operation, [&](Form& confirmation) {
             typed = shown();
-            std::optional<WriteLock> lock;
+            std::optional<OtherConnection> lock;
             if (c.locked) {
                 lock.emplace(databasePath());
+                lock->holdWriteLock();
             }
             click(confirmation, "cmdDB_OK");
         });
@@ -129,7 +101,8 @@ TEST_P(RecordFaults, TheBoxOfAFailedWriteComesWithTheDefaultPointer) {
     properties();
     waitBriefly();
     confirmWith(Operation::Add, [&](Form& confirmation) {
-        const WriteLock lock(databasePath());
+        const OtherConnection lock(databasePath());
+        lock.holdWriteLock();
         click(confirmation, "cmdDB_OK");
     });
     expectOneDatabaseBox(QStringLiteral("locked"));
@@ -167,7 +140,7 @@ TEST_P(RecordFaults, AChangeOrDeletionOfARowRemovedMeanwhileSaysItIsNoLongerStor
 // Gone before the confirmation dialog could show its stored values: the box, and no dialog.
 TEST_P(RecordFaults, ADeletionFromTheDatabaseOfARowGoneBeforeItIsShownSaysSo) {
     properties();
-    editFirstValue();
+    editFirstValue("7");
     const Shown before = shown();
     seam().actOnModal(GetParam().messageDialog, [&](Form& dialog) {
         execSql(QStringLiteral("DELETE FROM %1 WHERE rowid = 1;").arg(quoted(side().table)));
@@ -183,7 +156,7 @@ TEST_P(RecordFaults, ADeletionFromTheDatabaseOfARowGoneBeforeItIsShownSaysSo) {
 
 TEST_P(RecordFaults, ARenameWhoseSearchFailsEndsTheChain) {
     properties();
-    editFirstValue();
+    editFirstValue("7");
     seam().actOnModal(GetParam().messageDialog, [&](Form& dialog) {
         ASSERT_TRUE(QFile::remove(databasePath()));
         typeInto(dialog, GetParam().newNameBox, "Another name");
@@ -259,11 +232,8 @@ TEST_P(RecordFaults, AnUnusableFirstRowIsReportedOnceTheDialogIsUp) {
 TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNeverWritten) {
     const QString table = quoted(side().table);
     const QString last = quoted(side().columns.back().column);
-    QStringList nameSecond;
-    for (const RecordColumn& value : side().columns) {
-        nameSecond.append(quoted(value.column));
-    }
-    nameSecond.insert(1, quoted(side().nameColumn));
+    QStringList nameSecond = quoted(columnNames());
+    nameSecond.swapItemsAt(0, 1);
     struct Case {
         const char* what;
         std::function<void()> damage;
@@ -311,9 +281,9 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
         startAfresh();
         QStringList typed = storedTexts(0);
         typed[0] = QStringLiteral("Typed by hand");
-        c.damage();
+        ASSERT_NO_FATAL_FAILURE(c.damage());
         const bool existed = QFile::exists(databasePath());
-        const QByteArray bytes = fileBytes(databasePath());
+        const QByteArray bytes = existed ? fileBytes(databasePath()) : QByteArray();
 
         side().properties();
         EXPECT_TRUE(seam().msgBoxes().isEmpty()) << "the box comes only over the dialog";
@@ -339,8 +309,10 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(GetParam().acceptedName(), typed[0]);
 
-        EXPECT_EQ(QFile::exists(databasePath()), existed);
-        EXPECT_EQ(fileBytes(databasePath()), bytes);
+        ASSERT_EQ(QFile::exists(databasePath()), existed);
+        if (existed) {
+            EXPECT_EQ(fileBytes(databasePath()), bytes);
+        }
     }
 }
 
@@ -348,33 +320,21 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
 // read after: named unreadable with its list empty, and neither Save (to change a stored record
 // or to add one) nor Delete ever writes it, even for a record stored before the damage.
 TEST_P(RecordFaults, AFileDamagedInsideAPageIsReadNoMoreAndNeverWritten) {
-    QStringList columns{quoted(side().nameColumn)};
-    QStringList values{QStringLiteral("printf('Generated Record %05d', i)")};
-    for (const RecordColumn& value : side().columns) {
-        columns.append(quoted(value.column));
-        values.append(QStringLiteral("1.5 + i"));
-    }
+    QStringList values(qsizetype(side().columns.size()), QStringLiteral("1.5 + i"));
+    values.prepend(QStringLiteral("printf('Generated Record %05d', i)"));
     const QString sixHundredRows =
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                        "600) INSERT INTO %1 (%2) SELECT %3 FROM n;")
-            .arg(quoted(side().table), columns.join(QLatin1Char(',')),
+            .arg(quoted(side().table), quoted(columnNames()).join(QLatin1Char(',')),
                  values.join(QLatin1Char(',')));
     const auto randomPage = [this] {
-        QFile file(databasePath());
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_GT(file.size(), 11 * 4096);
-        QByteArray noise(4096, '\0');
-        QRandomGenerator generator(10);
-        for (char& byte : noise) {
-            byte = static_cast<char>(generator.bounded(256));
-        }
-        ASSERT_TRUE(file.seek(9 * 4096));
-        ASSERT_EQ(file.write(noise), noise.size());
+        ASSERT_GT(QFile(databasePath()).size(), 11 * 4096);
+        ASSERT_NO_FATAL_FAILURE(writeRandomPage(databasePath(), 9));
     };
     const auto cutMidPage = [this] {
-        const QByteArray whole = fileBytes(databasePath());
-        ASSERT_EQ(whole.size() % 4096, 0);
-        ASSERT_TRUE(QFile::resize(databasePath(), whole.size() - 4096 + 1904));
+        // inside the last page
+        ASSERT_NO_FATAL_FAILURE(
+            cutInsidePage(databasePath(), int(QFile(databasePath()).size() / 4096) - 1));
     };
     struct Case {
         const char* what;
@@ -398,9 +358,9 @@ TEST_P(RecordFaults, AFileDamagedInsideAPageIsReadNoMoreAndNeverWritten) {
         if (c.afterOpening) {
             properties();
             ASSERT_GT(shown().list.size(), 1);
-            c.damage();
+            ASSERT_NO_FATAL_FAILURE(c.damage());
         } else {
-            c.damage();
+            ASSERT_NO_FATAL_FAILURE(c.damage());
             seam().answerMsgBox(mbOK);
             properties();
             expectOneDatabaseBox(QStringLiteral("damaged"));

@@ -52,6 +52,14 @@ QString quoted(const QString& identifier) {
     return QLatin1Char('"') + identifier + QLatin1Char('"');
 }
 
+QStringList quoted(const QStringList& identifiers) {
+    QStringList all;
+    for (const QString& identifier : identifiers) {
+        all.append(quoted(identifier));
+    }
+    return all;
+}
+
 QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes) {
     QStringList texts{textOf(w, nameBox)};
     for (const QString& box : valueBoxes) {
@@ -96,12 +104,20 @@ void RecordFixture::useNewCopy() {
     databasePath() = copy;
 }
 
-QStringList RecordFixture::rows() const {
+QStringList RecordFixture::columnNames() const {
     QStringList columns{side().nameColumn};
     for (const RecordColumn& value : side().columns) {
         columns.append(value.column);
     }
-    return tableRows(databasePath(), side().table, columns);
+    return columns;
+}
+
+QStringList RecordFixture::rows() const {
+    return rowsOf(databasePath());
+}
+
+QStringList RecordFixture::rowsOf(const QString& path) const {
+    return tableRows(path, side().table, columnNames());
 }
 
 QStringList RecordFixture::storedTexts(int row) const {
@@ -162,6 +178,10 @@ void RecordTest::typeTexts(const QStringList& texts) {
     for (size_t i = 0; i < c.values.size(); ++i) {
         typeInto(c.form, c.values[i].box.widget().objectName(), texts.value(qsizetype(i) + 1));
     }
+}
+
+void RecordTest::editFirstValue(const QString& text) {
+    typeInto(controls().form, controls().values.front().box.widget().objectName(), text);
 }
 
 void RecordTest::waitBriefly() {

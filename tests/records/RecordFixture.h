@@ -56,6 +56,7 @@ QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& value
 void typeValuesInto(QWidget& w, const QStringList& boxes, const QStringList& values);
 // A table or column name as SQL writes it.
 QString quoted(const QString& identifier);
+QStringList quoted(const QStringList& identifiers);
 
 // Each test starts from the program's start-up state and works on a copy of the side's
 // shipped database in a temporary folder; what the windows ask of the main window's workflow
@@ -73,8 +74,12 @@ protected:
     QString& databasePath() const;
     // A new copy of the shipped database in use.
     void useNewCopy();
+    // The table's columns the side reads, name first.
+    QStringList columnNames() const;
     // Every row of the table in table order, name first, its values joined by "|".
     QStringList rows() const;
+    // The same of another file of the side's table.
+    QStringList rowsOf(const QString& path) const;
     // The stored row's texts, name first, as the property dialog shows them.
     QStringList storedTexts(int row) const;
     // Runs SQL on the copy, as another program would.
@@ -101,6 +106,8 @@ protected:
     Shown shown() const;
     // Types the name and the values into the property dialog.
     void typeTexts(const QStringList& texts);
+    // Types the text into the property dialog's first value box.
+    void editFirstValue(const QString& text);
     // The side's dialogs closed, a new script and a new copy of the shipped database in use,
     // for the next case of a table.
     void startAfresh();

@@ -2,39 +2,13 @@
 
 #include <DatabaseRows.h>
 #include <ModalSeam.h>
+#include <OtherConnection.h>
 #include <ProgramState.h>
 
 #include <QFile>
-#include <sqlite3.h>
 
 using namespace qb;
 using namespace qb::testing;
-
-namespace {
-
-// Another program with its own connection to the database file.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &m_db), SQLITE_OK);
-    }
-    ~OtherProgram() { sqlite3_close(m_db); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-
-    void exec(const QString& sql) const {
-        char* error = nullptr;
-        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-            ADD_FAILURE() << "SQL failed: " << error;
-            sqlite3_free(error);
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
-} // namespace
 
 // Another program changes the table between the dialogs' steps: while the confirmation
 // dialog is open, or while its write waits for the lock the other program holds (the wait
@@ -47,22 +21,21 @@ protected:
 
     // A record of the other program's, every value 1.
     QString insertSql(const QString& name) const {
-        QStringList columns{quoted(side().nameColumn)};
-        QStringList values{QLatin1Char('\'') + name + QLatin1Char('\'')};
-        for (const RecordColumn& value : side().columns) {
-            columns.append(quoted(value.column));
-            values.append(QStringLiteral("1"));
-        }
+        QStringList values(qsizetype(side().columns.size()), QStringLiteral("1"));
+        values.prepend(QLatin1Char('\'') + name + QLatin1Char('\''));
         return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-            .arg(quoted(side().table), columns.join(QLatin1Char(',')),
+            .arg(quoted(side().table), quoted(columnNames()).join(QLatin1Char(',')),
                  values.join(QLatin1Char(',')));
     }
 
     // The last row goes and another record takes its rowid, as SQLite gives it out again.
     QString replaceLastRowSql() const {
+        return deleteLastRowSql() + insertSql(QStringLiteral("Other Program Record"));
+    }
+
+    QString deleteLastRowSql() const {
         return QStringLiteral("DELETE FROM %1 WHERE _rowid_ = (SELECT max(_rowid_) FROM %1);")
-                   .arg(quoted(side().table)) +
-               insertSql(QStringLiteral("Other Program Record"));
+            .arg(quoted(side().table));
     }
 
     // The table as the other program's SQL alone leaves it.
@@ -71,11 +44,7 @@ protected:
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(databasePath(), copy));
         qb::testing::execSql(copy, sql);
-        QStringList columns{side().nameColumn};
-        for (const RecordColumn& value : side().columns) {
-            columns.append(value.column);
-        }
-        return tableRows(copy, side().table, columns);
+        return rowsOf(copy);
     }
 
     // Brings the operation to its confirmation dialog, where the other program acts, then
@@ -96,7 +65,7 @@ protected:
             break;
         }
         if (operation == Operation::Change || operation == Operation::Rename) {
-            typeInto(w, controls().values.front().box.widget().objectName(), "7");
+            editFirstValue("7");
             seam().actOnModal(s.messageDialog, [&](Form& dialog) {
                 if (operation == Operation::Rename) {
                     typeInto(dialog, s.newNameBox, "Renamed Record");
@@ -104,18 +73,14 @@ protected:
                 click(dialog, operation == Operation::Rename ? "cmdDBMess2" : "cmdDBMess1");
             });
         }
-        OtherProgram other(databasePath());
+        OtherConnection other(databasePath());
         seam().actOnModal(s.confirmation, [&](Form& confirmation) {
             m_typed = shown();
             m_expected = rowsAfter(otherSql);
             if (when == When::ConfirmationOpen) {
                 other.exec(otherSql);
             } else {
-                other.exec(QStringLiteral("BEGIN IMMEDIATE;") + otherSql);
-                controls().data.setBusyHandler([&other](int) {
-                    other.exec(QStringLiteral("COMMIT;"));
-                    return true;
-                });
+                other.actDuringLockWait(controls().data, otherSql);
             }
             click(confirmation, "cmdDB_OK");
         });
@@ -133,37 +98,33 @@ TEST_P(RecordRaces, AChangeOrDeletionOfARowReplacedMeanwhileWritesNothingAndSays
         const char* what;
         Operation operation;
         When when;
+        QString otherSql;
     };
     const Case cases[] = {
-        {"change, replaced while the dialog is open", Operation::Change, When::ConfirmationOpen},
-        {"change, replaced during the lock wait", Operation::Change, When::LockWait},
-        {"delete, replaced while the dialog is open", Operation::Delete, When::ConfirmationOpen},
-        {"delete, replaced during the lock wait", Operation::Delete, When::LockWait},
+        {"change, replaced while the dialog is open", Operation::Change, When::ConfirmationOpen,
+         replaceLastRowSql()},
+        {"change, replaced during the lock wait", Operation::Change, When::LockWait,
+         replaceLastRowSql()},
+        {"delete, replaced while the dialog is open", Operation::Delete, When::ConfirmationOpen,
+         replaceLastRowSql()},
+        {"delete, replaced during the lock wait", Operation::Delete, When::LockWait,
+         replaceLastRowSql()},
+        // not written back as a new row
+        {"change, deleted during the lock wait", Operation::Change, When::LockWait,
+         deleteLastRowSql()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startAfresh();
         properties();
         const QString name = rows().last().section(QLatin1Char('|'), 0, 0);
-        race(c.operation, c.when, replaceLastRowSql());
+        race(c.operation, c.when, c.otherSql);
         expectOneDatabaseBox(QStringLiteral("\"%1\" is no longer stored").arg(name));
         EXPECT_EQ(rows(), m_expected) << "the other program's record is written";
         ASSERT_TRUE(m_typed.has_value());
         EXPECT_EQ(shown().values, m_typed->values);
         expectChainEnded();
     }
-}
-
-TEST_P(RecordRaces, ARowDeletedDuringTheLockWaitIsNotWrittenBack) {
-    startAfresh();
-    properties();
-    const QString name = rows().last().section(QLatin1Char('|'), 0, 0);
-    race(Operation::Change, When::LockWait,
-         QStringLiteral("DELETE FROM %1 WHERE _rowid_ = (SELECT max(_rowid_) FROM %1);")
-             .arg(quoted(side().table)));
-    expectOneDatabaseBox(QStringLiteral("\"%1\" is no longer stored").arg(name));
-    EXPECT_EQ(rows(), m_expected);
-    expectChainEnded();
 }
 
 // The name is added by the other program, in another letter case, after the search found it

@@ -21,6 +21,11 @@ FullFolder::FullFolder(const QString& folder)
                                             m_disk.errorText().toStdString() + ")");
 }
 
+QStringList FullFolder::entries() const {
+    return QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
+}
+
 std::unique_ptr<PagePrintTarget> FullFolder::pdfTarget() const {
     if (m_disk.mounted()) {
         return std::make_unique<PagePrintTarget>(PagePrintTarget::Destination::Pdf, m_folder);

@@ -4,6 +4,7 @@
 #include "WriteFailures.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace qb::testing {
@@ -21,6 +22,8 @@ public:
     // A PDF target that writes its documents into the folder.
     std::unique_ptr<PagePrintTarget> pdfTarget() const;
     const QString& folder() const { return m_folder; }
+    // Every entry in the folder, hidden ones too: what a failed write may have left.
+    QStringList entries() const;
 
 private:
     QString m_folder;

@@ -1,5 +1,8 @@
 #include "DataControl.h"
+#include "DatabaseDamage.h"
+#include "FileBytes.h"
 #include "NameCompare.h"
+#include "OtherConnection.h"
 #include "TestDatabase.h"
 
 #include <QFile>
@@ -18,6 +21,8 @@
 using qb::DataControl;
 using qb::FieldValue;
 using qb::NameMatch;
+using qb::testing::fileBytes;
+using qb::testing::OtherConnection;
 
 namespace {
 
@@ -500,11 +505,6 @@ TEST(DataControl, ItsOwnWritesShowInTheRowsAlreadyRead) {
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeBytes(const QString& path, qint64 at, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -535,16 +535,12 @@ TEST(DataControl, ADamagedFileIsReadNotAtAllAndNeverWritten) {
          [](const QString& path) { writeBytes(path, 11 * 4096, "\xff"); }},
         {"a leaf page of random bytes",
          [](const QString& path) {
-             QByteArray noise(4096, '\0');
-             quint32 x = 12345;
-             for (char& byte : noise) {
-                 x = x * 1664525u + 1013904223u;
-                 byte = char(x >> 24);
-             }
-             writeBytes(path, 9 * 4096, noise);
+             ASSERT_NO_FATAL_FAILURE(qb::testing::writeRandomPage(path, 9));
          }},
         {"cut off in the middle of a page",
-         [](const QString& path) { ASSERT_TRUE(QFile::resize(path, 15 * 4096 + 1904)); }},
+         [](const QString& path) {
+             ASSERT_NO_FATAL_FAILURE(qb::testing::cutInsidePage(path, 15));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -552,7 +548,7 @@ TEST(DataControl, ADamagedFileIsReadNotAtAllAndNeverWritten) {
         const QString whole = db.folder() + "/whole.db";
         ASSERT_TRUE(QFile::copy(db.path(), whole));
         ASSERT_GT(QFileInfo(db.path()).size(), 20 * 4096);
-        c.damage(db.path());
+        ASSERT_NO_FATAL_FAILURE(c.damage(db.path()));
         const QByteArray damaged = fileBytes(db.path());
 
         DataControl data;
@@ -578,44 +574,17 @@ TEST(DataControl, ADamagedFileIsReadNotAtAllAndNeverWritten) {
 
 namespace {
 
-// Another copy of the program, with a connection of its own.
-class OtherCopy {
-public:
-    explicit OtherCopy(const TestDatabase& db) {
-        EXPECT_EQ(sqlite3_open(db.path().toUtf8().constData(), &m_db), SQLITE_OK);
-    }
-    ~OtherCopy() { sqlite3_close(m_db); }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
-
-    void exec(const char* sql) const {
-        char* error = nullptr;
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            ADD_FAILURE() << "SQL failed: " << error;
-            sqlite3_free(error);
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 // When the other copy acts, in the control's own steps: after the control read the table,
 // or while the control's write waits for the lock the other copy holds (no sleeping: the
 // control's wait hands over to the other copy, which then commits).
 enum class When { BeforeTheWrite, DuringTheLockWait };
 
-void otherCopyActs(DataControl& data, const OtherCopy& other, When when, const char* sql) {
+void otherCopyActs(DataControl& data, const OtherConnection& other, When when, const char* sql) {
     if (when == When::BeforeTheWrite) {
-        other.exec(sql);
-        return;
+        other.exec(QString::fromUtf8(sql));
+    } else {
+        other.actDuringLockWait(data, QString::fromUtf8(sql));
     }
-    other.exec("BEGIN IMMEDIATE;");
-    other.exec(sql);
-    data.setBusyHandler([&other](int) {
-        other.exec("COMMIT;");
-        return true;
-    });
 }
 
 // The table as the fixture and the other copy's SQL alone leave it.
@@ -640,21 +609,27 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
         bool remove; // else a change
         const char* otherCopy;
         bool written;
+        QStringList table; // after a write
     };
+    const QStringList unwritten;
+    const QStringList changed{"Benzene|78.11|25.0", "Toluene|92.14|25.0", "pyrene|7.0|25.0"};
+    const QStringList deleted{"Benzene|1.0|25.0", "Toluene|92.14|25.0"};
     const Case cases[] = {
-        {"change, row replaced", When::BeforeTheWrite, false, replace, false},
-        {"delete, row replaced", When::BeforeTheWrite, true, replace, false},
-        {"change, row replaced in the lock wait", When::DuringTheLockWait, false, replace, false},
-        {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false},
+        {"change, row replaced", When::BeforeTheWrite, false, replace, false, unwritten},
+        {"delete, row replaced", When::BeforeTheWrite, true, replace, false, unwritten},
+        {"change, row replaced in the lock wait", When::DuringTheLockWait, false, replace, false,
+         unwritten},
+        {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false,
+         unwritten},
         {"change, name's letter case changed", When::BeforeTheWrite, false,
-         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true},
+         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true, changed},
         {"delete, another row changed", When::DuringTheLockWait, true,
-         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true},
+         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true, deleted},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDatabase db(kChemicalsFixture);
-        OtherCopy other(db);
+        OtherConnection other(db.path());
         DataControl data;
         openOn(data, db);
         bool found = false;
@@ -672,6 +647,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
             EXPECT_TRUE(written.ok()) << str(written.errorText());
             EXPECT_EQ(db.dump("Chemicals").size(), others.size() - (c.remove ? 1 : 0));
             EXPECT_NE(db.dump("Chemicals"), others);
+            EXPECT_EQ(db.dump("Chemicals"), c.table) << "the table after the write";
         } else {
             EXPECT_TRUE(written.is(qb::FailureKind::RecordGone)) << str(written.errorText());
             EXPECT_EQ(db.dump("Chemicals").join('\n').toStdString(),
@@ -706,7 +682,7 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDatabase db(kChemicalsFixture);
-        OtherCopy other(db);
+        OtherConnection other(db.path());
         DataControl data;
         openOn(data, db);
         if (c.rename) {

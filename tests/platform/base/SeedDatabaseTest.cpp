@@ -1,5 +1,6 @@
 #include "SeedDatabase.h"
 #include "DataControl.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,12 +80,6 @@ void expectRows(const QString& dbPath, const QString& table, const QString& name
     EXPECT_TRUE(data.isEOF()) << "more rows than shipped";
 }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 } // namespace
 
 TEST(SeedDatabase, ShippedTextsGiveExactlyTheShippedRows) {
@@ -110,11 +105,11 @@ TEST(SeedDatabase, NeverTouchesAnExistingDatabase) {
     data.setRecordSource("Chemicals");
     ASSERT_TRUE(data.Refresh().ok());
     ASSERT_TRUE(data.Delete().ok());
-    const QByteArray userRecords = contents(chem);
+    const QByteArray userRecords = qb::testing::fileBytes(chem);
 
     ASSERT_TRUE(qb::seedDatabase(kSources + "/dbChem_Qubd.sql", chem, created).ok());
     EXPECT_FALSE(created);
-    EXPECT_EQ(contents(chem), userRecords);
+    EXPECT_EQ(qb::testing::fileBytes(chem), userRecords);
 }
 
 TEST(SeedDatabase, ABrokenTextLeavesNoDatabaseBehind) {

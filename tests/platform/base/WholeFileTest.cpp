@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include "FileBytes.h"
 #include "WriteFailures.h"
 
 #include <QDir>
@@ -15,18 +16,12 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-QByteArray readFileBytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
 TEST(WholeFile, ReplacesAnExistingFileWithOnlyTheNewContent) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Sim1.csv"));
     writeBytes(path, QByteArray(5000, 'x'));
     ASSERT_TRUE(qb::writeWholeFile(path, "new\r\n").ok());
-    EXPECT_EQ(readFileBytes(path), QByteArray("new\r\n"));
+    EXPECT_EQ(qb::testing::fileBytes(path), QByteArray("new\r\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
 }
 
@@ -51,7 +46,7 @@ TEST(WholeFile, AFailedWriteLeavesTheEarlierFileWholeAndNoTemporaryFile) {
         status = qb::writeWholeFile(path, QByteArray(4096, 'y'));
     }
     EXPECT_FALSE(status.ok());
-    EXPECT_EQ(readFileBytes(path), earlier);
+    EXPECT_EQ(qb::testing::fileBytes(path), earlier);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Sim1.csv")});
 }
 

@@ -132,53 +132,48 @@ TEST_F(SaveDialog, cancelWithoutCancelErrorGivesAnEmptyName) {
     EXPECT_TRUE(dialog.FileName().isEmpty());
 }
 
-// The dialog refuses a name in a missing folder, says so, and comes up again.
-TEST_F(SaveDialog, aMissingFolderIsRefusedAndTheDialogAsksAgain) {
-    const QString missing = folder.filePath(QStringLiteral("no such folder/Sim4.csv"));
-    script.choose(missing);
-    const QString chosen = folder.filePath(QStringLiteral("Sim4.csv"));
-    script.choose(chosen);
-    ASSERT_TRUE(dialog.ShowSave().ok());
-    EXPECT_EQ(dialog.FileName(), chosen);
-
-    ASSERT_EQ(script.boxes.size(), 1u);
-    EXPECT_EQ(script.boxes[0].style, qb::mbExclamation);
-    EXPECT_EQ(script.boxes[0].title, QStringLiteral("Save Simulation Data"));
-    EXPECT_TRUE(script.boxes[0].prompt.contains(QStringLiteral("no such folder")));
-    EXPECT_EQ(script.requests.size(), 2u);
-    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("no such folder"))).exists());
-}
-
-// A name the system cannot take for its length is refused as too long, not as a missing
-// folder, whether the file's own name, a folder's name or the whole path is too long.
-TEST_F(SaveDialog, aNameTooLongForTheSystemIsRefusedAsSuchAndTheDialogAsksAgain) {
+// The dialog refuses a name in a missing folder or one the system cannot take for its length
+// (the file's own name, a folder's name or the whole path), says which, and comes up again
+// with the refused name, to correct.
+TEST_F(SaveDialog, aRefusedNameIsSaidWhyAndTheDialogAsksAgain) {
+    const QString missing = folder.filePath(QStringLiteral("no such folder"));
     const QString longName(300, QLatin1Char('n'));
     QString longPath = folder.path();
     while (longPath.size() <= 5000) {
         longPath += QLatin1Char('/') + QString(200, QLatin1Char('d'));
     }
-    const QString cases[] = {
-        folder.filePath(longName + QStringLiteral(".csv")),
-        folder.filePath(longName + QStringLiteral("/Sim4.csv")),
-        longPath + QStringLiteral("/Sim4.csv"),
+    const QString tooLong =
+        QStringLiteral("The name is too long for the system.\r\nChoose a shorter name or a "
+                       "folder with a shorter path.");
+    struct Case {
+        QString path;
+        QString prompt;
     };
-    for (const QString& tooLong : cases) {
-        SCOPED_TRACE(tooLong.size());
+    const Case cases[] = {
+        {missing + QStringLiteral("/Sim4.csv"),
+         QStringLiteral("Sim4.csv\r\nThe folder ") + missing +
+             QStringLiteral(" does not exist.\r\nChoose an existing folder.")},
+        {folder.filePath(longName + QStringLiteral(".csv")), tooLong},
+        {folder.filePath(longName + QStringLiteral("/Sim4.csv")), tooLong},
+        {longPath + QStringLiteral("/Sim4.csv"), tooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.left(100).toStdString());
         script.boxes.clear();
-        script.choose(tooLong);
+        script.requests.clear();
+        script.choose(c.path);
         const QString chosen = folder.filePath(QStringLiteral("Sim4.csv"));
         script.choose(chosen);
         ASSERT_TRUE(dialog.ShowSave().ok());
         EXPECT_EQ(dialog.FileName(), chosen);
         ASSERT_EQ(script.boxes.size(), 1u);
-        EXPECT_EQ(script.boxes[0].prompt,
-                  QStringLiteral("The name is too long for the system.\r\nChoose a shorter name "
-                                 "or a folder with a shorter path."));
+        EXPECT_EQ(script.boxes[0].prompt, c.prompt);
         EXPECT_EQ(script.boxes[0].style, qb::mbExclamation);
         EXPECT_EQ(script.boxes[0].title, QStringLiteral("Save Simulation Data"));
-        // Asked again with the refused name, to shorten.
-        EXPECT_TRUE(script.requests.back().fileName == QFileInfo(tooLong).fileName());
+        ASSERT_EQ(script.requests.size(), 2u);
+        EXPECT_EQ(script.requests.back().fileName, QFileInfo(c.path).fileName());
     }
+    EXPECT_FALSE(QDir(missing).exists());
 }
 
 TEST_F(SaveDialog, aMissingFolderThenCancelEndsInCancel) {

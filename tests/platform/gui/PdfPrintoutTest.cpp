@@ -158,11 +158,6 @@ void printReportPages(qb::Printer& printer) {
     }
 }
 
-QStringList entriesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
 // A document the disk cannot hold whole is never saved in part: the failure names the file and
 // the reason, and the folder is left as empty as it was.
 TEST(PdfPrintout, ADocumentTheDiskCannotHoldFailsAndLeavesNoFile) {
@@ -187,7 +182,7 @@ TEST(PdfPrintout, ADocumentTheDiskCannotHoldFailsAndLeavesNoFile) {
         << qPrintable(status.errorText());
     EXPECT_TRUE(printer.documentFile().isEmpty());
     EXPECT_TRUE(page->documentFile().isEmpty());
-    EXPECT_EQ(entriesIn(full.folder()), QStringList());
+    EXPECT_EQ(full.entries(), QStringList());
 }
 
 TEST(PdfPrintout, WithoutASystemPrinterTheDefaultIsAPdf) {
