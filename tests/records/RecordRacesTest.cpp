@@ -6,6 +6,7 @@
 #include <ProgramState.h>
 
 #include <QFile>
+#include <functional>
 
 using namespace qb;
 using namespace qb::testing;
@@ -157,6 +158,61 @@ TEST_P(RecordRaces, AnAdditionOfANameAddedMeanwhileStoresNothingAndSaysItExists)
         EXPECT_EQ(shown().values, m_typed->values);
         expectChainEnded();
     }
+}
+
+// A sync tool puts another copy of the database in place while the change waits for the lock
+// another program holds: neither file is written, the box says why, the list shows the records
+// of the file now under the path, and the next change lands in it.
+TEST_P(RecordRaces, AChangeWhileAnotherFileIsPutInPlaceWritesNothingAndTheNextLandsInIt) {
+    const Side& s = GetParam();
+    properties();
+    const QString path = databasePath();
+    const QString aside = m_dir.filePath(QStringLiteral("aside.db"));
+    const QString copy = m_dir.filePath(QStringLiteral("copy.db"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    qb::testing::execSql(copy, deleteLastRowSql());
+    const QStringList before = rows();
+    const QStringList inPlace = rowsOf(copy);
+    const auto change = [&](const std::function<void()>& inTheDialog, bool boxAfter) {
+        pickItem(controls().form, controls().name.objectName(), 0);
+        editFirstValue("7");
+        seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
+        seam().actOnModal(s.confirmation, [&](Form& dialog) {
+            inTheDialog();
+            click(dialog, "cmdDB_OK");
+        });
+        if (boxAfter) {
+            seam().answerMsgBox(mbOK);
+        }
+        click(controls().form, "cmdSave");
+    };
+
+    OtherConnection other(path);
+    change(
+        [&] {
+            other.actDuringLockWait(
+                controls().data, [&] { putInPlace(copy, path, aside); },
+                OtherConnection::Lock::Write);
+        },
+        true);
+    controls().data.setBusyHandler({});
+    expectOneDatabaseBox(QStringLiteral("Another file was put in place"));
+    EXPECT_EQ(rowsOf(aside), before) << "the file read before is written";
+    EXPECT_EQ(rows(), inPlace) << "the file put in place is written";
+    QStringList names;
+    for (const QString& row : inPlace) {
+        names.append(row.section(QLatin1Char('|'), 0, 0));
+    }
+    EXPECT_EQ(shown().list, names);
+    expectChainEnded();
+
+    change([] {}, false);
+    QStringList changed = inPlace;
+    QStringList first = changed[0].split(QLatin1Char('|'));
+    first[1] = QStringLiteral("7");
+    changed[0] = first.join(QLatin1Char('|'));
+    EXPECT_EQ(rows(), changed);
+    EXPECT_EQ(rowsOf(aside), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, RecordRaces, ::testing::ValuesIn(bothSides()), sideName);

@@ -2,8 +2,10 @@
 
 #include <DataControl.h>
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace qb::testing {
 
@@ -27,13 +29,30 @@ void OtherConnection::holdWriteLock() const {
     exec(QStringLiteral("BEGIN IMMEDIATE;"));
 }
 
-void OtherConnection::actDuringLockWait(DataControl& data, const QString& sql) const {
-    holdWriteLock();
-    exec(sql);
-    data.setBusyHandler([this](int) {
+void OtherConnection::actDuringLockWait(DataControl& data, const QString& sql, Lock lock) const {
+    actDuringLockWait(
+        data, [this, sql] { exec(sql); }, lock);
+}
+
+void OtherConnection::actDuringLockWait(DataControl& data, std::function<void()> act,
+                                        Lock lock) const {
+    exec(lock == Lock::Write ? QStringLiteral("BEGIN IMMEDIATE;")
+                             : QStringLiteral("BEGIN EXCLUSIVE;"));
+    // Once: a later wait of the control's is for someone else's lock.
+    data.setBusyHandler([this, act = std::move(act), done = false](int) mutable {
+        if (done) {
+            return false;
+        }
+        done = true;
+        act();
         exec(QStringLiteral("COMMIT;"));
         return true;
     });
+}
+
+void putInPlace(const QString& file, const QString& path, const QString& aside) {
+    ASSERT_EQ(::link(path.toUtf8().constData(), aside.toUtf8().constData()), 0);
+    ASSERT_EQ(std::rename(file.toUtf8().constData(), path.toUtf8().constData()), 0);
 }
 
 } // namespace qb::testing

@@ -2,6 +2,7 @@
 
 #include "DatabaseCheck.h"
 #include "FileStamp.h"
+#include "HeldFile.h"
 #include "NameCompare.h"
 #include "NumberText.h"
 #include "SqliteHandle.h"
@@ -16,14 +17,9 @@ namespace qb {
 namespace {
 
 const QString kNoCurrentRecord = QStringLiteral("No current record.");
-
-// Column names match as SQLite matches them: ASCII letters without regard to case, every
-// other character as it stands.
-bool sameColumnName(const QString& a, const QString& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
-               return asciiLower(x) == asciiLower(y);
-           });
-}
+// How often a read opens the file under the path anew when another file takes its place while
+// it is opened.
+constexpr int kOpenAttempts = 3;
 
 FieldValue valueOf(sqlite3_stmt* statement, int column) {
     FieldValue value;
@@ -90,12 +86,18 @@ private:
         std::optional<QString> newName;  // the name stored, where the write sets one
     };
 
-    // A new connection and the rows read in a read transaction of their own.
+    // A new connection to the file under the path and the rows read in a read transaction of
+    // their own; no row current.
     [[nodiscard]] Status reread();
-    // Inside the caller's transaction: the file's check, then its rows.
+    [[nodiscard]] Status readOnce();
+    // Inside the caller's transaction: the lock, the file's check, then its rows. Fails as
+    // FileReplaced where the path no longer names the file the connection holds.
     [[nodiscard]] Status readRows();
-    // Whether another program changed or replaced the file since the last read.
-    [[nodiscard]] Status fileChanged(bool& changed);
+    // Runs `read` in a read transaction of its own: what it finds is of one state of the file.
+    [[nodiscard]] Status inReadTransaction(const std::function<Status()>& read) const;
+    // Whether the file, as `now` stamps it, changed since the last read: another program wrote
+    // it, changed its permissions or put another file in its place.
+    [[nodiscard]] Status fileChanged(const FileStamp& now, bool& changed);
     [[nodiscard]] Status readDataVersion(sqlite3_int64& version);
     void applyBusyHandling();
     static int onBusy(void* impl, int count);
@@ -103,15 +105,20 @@ private:
     [[nodiscard]] Status requireOpen() const;
     // Damage found in the file as it still stands under the path.
     [[nodiscard]] Status knownDamage() const;
-    // Keeps a damaged file's fault; any other passes as it is.
+    // Keeps a damaged file's fault with the file state it was found in, while the lock of the
+    // read or write that found it is held; any other passes as it is.
     Status noted(const Status& status) const;
+    Status replaced() const;
     void dropConnection();
     [[nodiscard]] Status moveTo(std::size_t row);
     [[nodiscard]] Status fetchCurrentRow() const;
+    [[nodiscard]] Status fetchRow(sqlite3_int64 rowid) const;
+    Status recordGone() const;
     [[nodiscard]] Status startBuffer(Pending mode);
     [[nodiscard]] Status assign(const QString& column, Assignment assignment);
     [[nodiscard]] Status run(Write write);
     [[nodiscard]] Status writeLocked(const Write& write, sqlite3_int64& rowid);
+    [[nodiscard]] Status replacedDuringWrite();
     [[nodiscard]] Status checkWrite(const Write& write) const;
     [[nodiscard]] Status storedName(sqlite3_int64 rowid, std::optional<QString>& name);
     int columnIndex(const QString& column) const;
@@ -129,8 +136,9 @@ private:
     QString m_openTable; // the record source as last read
     TableRows m_rows;
     bool m_rowsValid = false;
-    // The file as the rows were read from it, or as the control's own last write left it.
-    FileStamp m_stamp;
+    // The file as the rows were read from it, or as the control's own last write left it; none
+    // where that is not known, so that the next Refresh reads again.
+    std::optional<FileStamp> m_stamp;
     sqlite3_int64 m_dataVersion = 0;
     std::optional<std::size_t> m_current;
     // The row the next MoveNext makes current; kept when the current row is deleted.
@@ -282,7 +290,7 @@ Status DataControl::Impl::refresh() {
     }
     if (rowsUsable() && m_openPath == m_databaseName && m_openTable == m_recordSource) {
         bool changed = true;
-        if (fileChanged(changed).ok() && !changed) {
+        if (fileChanged(stampOf(m_openPath), changed).ok() && !changed) {
             return moveTo(0);
         }
     }
@@ -293,6 +301,16 @@ Status DataControl::Impl::refresh() {
 }
 
 Status DataControl::Impl::reread() {
+    Status read = readOnce();
+    // Another file put under the path while it was opened is opened in its turn.
+    for (int attempt = 1; attempt < kOpenAttempts && read.is(FailureKind::FileReplaced);
+         ++attempt) {
+        read = readOnce();
+    }
+    return read;
+}
+
+Status DataControl::Impl::readOnce() {
     dropConnection();
     m_openPath = m_databaseName;
     m_openTable = m_recordSource;
@@ -304,18 +322,28 @@ Status DataControl::Impl::reread() {
     applyBusyHandling();
     // One read transaction: the check vouches for the very rows read, and no lock is held
     // once they are.
-    Status read = noted(sqlite::execute(m_db.get(), QStringLiteral("BEGIN")));
-    if (read.ok()) {
-        read = readRows();
-    }
-    if (read.ok()) {
-        read = sqlite::execute(m_db.get(), QStringLiteral("COMMIT"));
-    }
-    if (!read.ok()) {
-        // Closing the connection also ends its read transaction.
+    if (Status read = inReadTransaction([this] { return readRows(); }); !read.ok()) {
         dropConnection();
+        return read;
     }
-    return read;
+    return Status::success();
+}
+
+Status DataControl::Impl::inReadTransaction(const std::function<Status()>& read) const {
+    sqlite3* db = m_db.get();
+    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN")); !begun.ok()) {
+        return begun;
+    }
+    Status result = read();
+    if (result.ok()) {
+        result = sqlite::execute(db, QStringLiteral("COMMIT"));
+    }
+    if (!sqlite3_get_autocommit(db)) {
+        // A read's own fault is the one to report; its transaction also ends with the
+        // connection.
+        static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
+    }
+    return result;
 }
 
 Status DataControl::Impl::readRows() {
@@ -323,14 +351,25 @@ Status DataControl::Impl::readRows() {
     m_next.reset();
     m_rowsValid = false;
     m_fetchedRowid.reset();
+    m_rows.clear();
     sqlite3* db = m_db.get();
-    // Taken before the read: a change made after it only makes the next refresh read again.
-    const FileStamp stamp = stampOf(m_openPath);
-    if (Status whole = sqlite::checkDatabaseFile(db, stamp.size); !whole.ok()) {
-        m_rows.clear();
+    // The first read takes the file's lock, waiting out another program's write: every figure
+    // after it, the file's length among them, is of the one state the rows are read in.
+    if (Status locked = sqlite::execute(db, QStringLiteral("PRAGMA schema_version"));
+        !locked.ok()) {
+        return noted(locked);
+    }
+    std::optional<FileStamp> stamp;
+    if (Status held = sqlite::heldFileStamp(db, m_openPath, stamp); !held.ok()) {
+        return held;
+    }
+    if (!stamp) {
+        return replaced();
+    }
+    if (Status whole = sqlite::checkDatabaseFile(db); !whole.ok()) {
         return noted(whole);
     }
-    if (Status read = m_rows.read(db, m_openTable, stamp.size); !read.ok()) {
+    if (Status read = m_rows.read(db, m_openTable, stamp->size); !read.ok()) {
         return noted(read);
     }
     if (Status version = readDataVersion(m_dataVersion); !version.ok()) {
@@ -342,9 +381,9 @@ Status DataControl::Impl::readRows() {
     return Status::success();
 }
 
-Status DataControl::Impl::fileChanged(bool& changed) {
+Status DataControl::Impl::fileChanged(const FileStamp& now, bool& changed) {
     changed = true;
-    if (stampOf(m_openPath) != m_stamp) {
+    if (!m_stamp || now != *m_stamp) {
         return Status::success();
     }
     sqlite3_int64 version = 0;
@@ -374,12 +413,32 @@ Status DataControl::Impl::knownDamage() const {
 }
 
 Status DataControl::Impl::noted(const Status& status) const {
-    if (status.is(FailureKind::Damaged)) {
+    if (!status.is(FailureKind::Damaged) || !m_db) {
+        return status;
+    }
+    // Outside the lock the file may already stand otherwise: another look at it decides.
+    sqlite3* db = m_db.get();
+    std::optional<FileStamp> found;
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE &&
+        sqlite::heldFileStamp(db, m_openPath, found).ok() && found) {
         m_damage = status;
         m_damagePath = m_openPath;
-        m_damageStamp = stampOf(m_openPath);
+        m_damageStamp = *found;
     }
     return status;
+}
+
+Status DataControl::Impl::recordGone() const {
+    return Status::failure(
+        QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
+        FailureKind::RecordGone);
+}
+
+Status DataControl::Impl::replaced() const {
+    return Status::failure(
+        QStringLiteral("Another file was put in place of the database \"%1\" meanwhile.")
+            .arg(m_openPath),
+        FailureKind::FileReplaced);
 }
 
 Status DataControl::Impl::requireOpen() const {
@@ -458,16 +517,19 @@ Status DataControl::Impl::fetchCurrentRow() const {
     if (Status damage = knownDamage(); !damage.ok()) {
         return damage;
     }
+    return inReadTransaction([this, rowid] { return fetchRow(rowid); });
+}
+
+Status DataControl::Impl::fetchRow(sqlite3_int64 rowid) const {
     sqlite::Statement query(
-        m_db.get(), QStringLiteral("SELECT * FROM %1 WHERE _rowid_ = ?1").arg(quotedTable()));
+        m_db.get(),
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(quotedTable(), m_rows.rowidName()));
     query.bind(1, rowid);
     switch (query.step()) {
     case sqlite::Statement::Step::Error:
         return noted(query.failure());
     case sqlite::Statement::Step::Done:
-        return Status::failure(
-            QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
-            FailureKind::RecordGone);
+        return recordGone();
     case sqlite::Statement::Step::Row:
         break;
     }
@@ -475,6 +537,10 @@ Status DataControl::Impl::fetchCurrentRow() const {
         return Status::failure(
             QStringLiteral("The columns of table \"%1\" changed since it was read.")
                 .arg(m_openTable));
+    }
+    // A row id given out again since the read is another record's.
+    if (nameOfColumn(query.handle(), 0) != m_rows.nameOf(*m_current)) {
+        return recordGone();
     }
     m_fetched.clear();
     for (int column = 0; column < query.columnCount(); ++column) {
@@ -557,10 +623,11 @@ Status DataControl::Impl::update() {
             sets.append(QStringLiteral("%1 = ?%2").arg(columns[i]).arg(i + 1));
         }
         // An edit that sets nothing still proves that the row is there.
+        const QString& rowid = m_rows.rowidName();
         const QString setList =
-            sets.isEmpty() ? QStringLiteral("_rowid_ = _rowid_") : sets.join(QLatin1String(", "));
-        write.sql = QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?%3")
-                        .arg(quotedTable(), setList)
+            sets.isEmpty() ? QStringLiteral("%1 = %1").arg(rowid) : sets.join(QLatin1String(", "));
+        write.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
+                        .arg(quotedTable(), setList, rowid)
                         .arg(m_buffer.size() + 1);
     }
     clearBuffer();
@@ -575,7 +642,8 @@ Status DataControl::Impl::remove() {
     Write write;
     write.mode = Pending::Delete;
     holdCurrentRow(write);
-    write.sql = QStringLiteral("DELETE FROM %1 WHERE _rowid_ = ?1").arg(quotedTable());
+    write.sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(quotedTable(), m_rows.rowidName());
     return run(std::move(write));
 }
 
@@ -585,14 +653,6 @@ Status DataControl::Impl::run(Write write) {
     }
     if (Status open = requireOpen(); !open.ok()) {
         return open;
-    }
-    // Another file put under the path is read first, so that the write's checks see the file
-    // it writes.
-    const FileStamp now = stampOf(m_openPath);
-    if (now.device != m_stamp.device || now.inode != m_stamp.inode) {
-        if (Status read = reread(); !read.ok()) {
-            return read;
-        }
     }
     const bool hadCurrent = m_current.has_value();
     const sqlite3_int64 current = hadCurrent ? m_rows.rowid(*m_current) : 0;
@@ -617,12 +677,17 @@ Status DataControl::Impl::run(Write write) {
             // or memory gives out; the transaction then ends when the connection closes.
             static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
         }
+        if (result.is(FailureKind::FileReplaced)) {
+            return replacedDuringWrite();
+        }
         // The row that was current stays so where the table still holds it.
         const std::size_t place = m_rows.placeOf(current);
         static_cast<void>(moveTo(hadCurrent && m_rows.has(place, current) ? place : m_rows.size()));
         return result;
     }
-    m_stamp = stampOf(m_openPath);
+    if (!sqlite::heldFileStamp(db, m_openPath, m_stamp).ok()) {
+        m_stamp.reset();
+    }
     m_fetchedRowid.reset();
     if (write.mode == Pending::Delete) {
         const std::size_t place = m_rows.placeOf(rowid);
@@ -636,9 +701,30 @@ Status DataControl::Impl::run(Write write) {
     return Status::success();
 }
 
+Status DataControl::Impl::replacedDuringWrite() {
+    // The rows held, and their row ids, are of a file no longer under the path: the file in
+    // its place is read, with no row current, and the write is left to the user to do again.
+    if (Status read = reread(); !read.ok()) {
+        return read;
+    }
+    return Status::failure(
+        QStringLiteral("Another file was put in place of the database \"%1\" while the write "
+                       "waited for it. The records shown now are that file's.")
+            .arg(m_openPath),
+        FailureKind::FileReplaced);
+}
+
 Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) {
+    sqlite3* db = m_db.get();
+    std::optional<FileStamp> held;
+    if (Status stamped = sqlite::heldFileStamp(db, m_openPath, held); !stamped.ok()) {
+        return stamped;
+    }
+    if (!held) {
+        return replaced();
+    }
     bool changed = true;
-    if (Status checked = fileChanged(changed); !checked.ok()) {
+    if (Status checked = fileChanged(*held, changed); !checked.ok()) {
         return noted(checked);
     }
     if (changed) {
@@ -649,7 +735,6 @@ Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) 
     if (Status allowed = checkWrite(write); !allowed.ok()) {
         return allowed;
     }
-    sqlite3* db = m_db.get();
     sqlite::Statement statement(db, write.sql);
     int index = 1;
     for (const Assignment& assignment : write.values) {
@@ -681,15 +766,12 @@ Status DataControl::Impl::checkWrite(const Write& write) const {
     std::optional<std::size_t> place;
     if (write.mode != Pending::Add) {
         const std::size_t row = m_rows.placeOf(write.rowid);
+        // Exactly: a name that now differs in letter case may be another record's, as a
+        // table made elsewhere may hold both.
         const bool holdsItsName =
-            m_rows.has(row, write.rowid) &&
-            (write.heldName ? m_rows.isNamed(row) &&
-                                  hasFoldedName(m_rows.name(row), foldedName(*write.heldName))
-                            : !m_rows.isNamed(row));
+            m_rows.has(row, write.rowid) && m_rows.nameOf(row) == write.heldName;
         if (!holdsItsName) {
-            return Status::failure(
-                QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
-                FailureKind::RecordGone);
+            return recordGone();
         }
         place = row;
     }
@@ -707,9 +789,9 @@ Status DataControl::Impl::checkWrite(const Write& write) const {
 }
 
 Status DataControl::Impl::storedName(sqlite3_int64 rowid, std::optional<QString>& name) {
-    sqlite::Statement query(m_db.get(),
-                            QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?1")
-                                .arg(sqlite::quoteIdentifier(m_rows.columns()[0]), quotedTable()));
+    sqlite::Statement query(m_db.get(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
+                                            .arg(sqlite::quoteIdentifier(m_rows.columns()[0]),
+                                                 quotedTable(), m_rows.rowidName()));
     query.bind(1, rowid);
     if (query.step() != sqlite::Statement::Step::Row) {
         return noted(query.failure());

@@ -25,16 +25,20 @@ struct FieldValue {
 //
 // Refresh makes the table's rows current as the file holds them, first row current. The rows
 // are read afresh, and the file checked for damage, on the first Refresh and whenever the file
-// changed since the last read (another program wrote it or put another file in its place);
-// otherwise the rows already read stay, so that a Refresh of an unchanged file costs nothing.
-// Of each row the name is kept; its other values are read when asked for. A read meets the
-// whole table or fails: a damaged file gives no rows, and takes no write, until it changes.
+// changed since the last read (another program wrote it, changed its permissions or put
+// another file in its place); otherwise the rows already read stay, so that a Refresh of an
+// unchanged file costs nothing. Of each row the name is kept; its other values are read when
+// asked for. A read meets the whole table or fails: a damaged file gives no rows, and takes no
+// write, until it changes.
 //
-// Rows are written one at a time, each write one transaction whose checks see the table as it
-// stands then: a change or deletion writes its row only while the row still holds the name it
-// held when read, and no write stores a name that another row already holds (names compared
-// with letter case ignored). The control's own writes keep its rows up to date. The database
-// stays behind this interface: windows that hold a data control never see SQLite.
+// Rows are told apart by their row ids, under a name of SQLite's for them that no column of the
+// table hides; a table without usable row ids is not read. Rows are written one at a time,
+// each write one transaction whose checks see the file as it stands then: the file the
+// control holds must still be the one under the path, a change or deletion writes its row only
+// while the row still holds the name it held when read (letter case included), and no write
+// stores a name that another row already holds (letter case ignored). The control's own writes
+// keep its rows up to date. The database stays behind this interface: windows that hold a data
+// control never see SQLite.
 class DataControl {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
@@ -79,9 +83,9 @@ public:
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
 
-    // Refresh, then the first row whose name equals `name` becomes current; letter case folded
-    // here, not by the database. Not found leaves the end-of-table state; a row without a name
-    // matches nothing.
+    // Refresh, then the row of the name as the match picks it becomes current; letter case
+    // folded here, not by the database. Not found leaves the end-of-table state; a row without
+    // a name matches nothing.
     [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
 
     // AddNew or Edit starts a row buffer, setField fills it, Update stores it. A setField that
@@ -93,7 +97,8 @@ public:
     // After an addition the new row is current; after a change the changed row. Fails as
     // RecordGone when the edited row no longer holds its name, as NameInUse when another row
     // holds the name to store, as NothingChanged when the table took the write and stored
-    // nothing; nothing is stored then.
+    // nothing, as FileReplaced when another file was put under the path (its rows are then the
+    // ones held, none current); nothing is stored then.
     [[nodiscard]] Status Update();
     // Deletes the current row, with the check of a change; afterwards there is no current row,
     // and MoveNext goes on after it.

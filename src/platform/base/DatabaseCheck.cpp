@@ -1,5 +1,6 @@
 #include "DatabaseCheck.h"
 
+#include "HeldFile.h"
 #include "SqliteHandle.h"
 
 #include <QStringList>
@@ -37,7 +38,7 @@ Status checkPages(sqlite3* db) {
     return Status::success();
 }
 
-Status checkLength(sqlite3* db, qint64 length) {
+Status checkLength(sqlite3* db) {
     QString mode;
     QString pageSize;
     QString pageCount;
@@ -52,9 +53,13 @@ Status checkLength(sqlite3* db, qint64 length) {
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
         return Status::success();
     }
+    qint64 length = 0;
+    if (Status measured = heldFileBytes(db, length); !measured.ok()) {
+        return measured;
+    }
     const qint64 page = pageSize.toLongLong();
     const qint64 pages = pageCount.toLongLong() * page;
-    if (length >= 0 && page > 0 && (length % page != 0 || length < pages)) {
+    if (page > 0 && (length % page != 0 || length < pages)) {
         return damaged(QStringLiteral("the file ends after %1 bytes, in the middle of its pages "
                                       "(%2 bytes); it was cut off.")
                            .arg(length)
@@ -65,11 +70,11 @@ Status checkLength(sqlite3* db, qint64 length) {
 
 } // namespace
 
-Status checkDatabaseFile(sqlite3* db, qint64 fileBytes) {
+Status checkDatabaseFile(sqlite3* db) {
     if (Status pages = checkPages(db); !pages.ok()) {
         return pages;
     }
-    return checkLength(db, fileBytes);
+    return checkLength(db);
 }
 
 } // namespace qb::sqlite

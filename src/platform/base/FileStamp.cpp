@@ -15,6 +15,8 @@ FileStamp stampOf(const QString& path) {
     stamp.inode = std::uint64_t(info.st_ino);
     stamp.size = std::int64_t(info.st_size);
     stamp.modifiedNs = std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.mode = std::uint32_t(info.st_mode);
+    stamp.statusChangedNs = std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return stamp;
 }
 

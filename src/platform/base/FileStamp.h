@@ -5,14 +5,17 @@
 
 namespace qb {
 
-// What tells one state of a file from another without reading it: which file the path names
-// and its size and modification time. A file replaced under the same path, or written by a
-// program that bypasses the database engine, gets another stamp.
+// What tells one state of a file from another without reading it: which file the path names,
+// its size, its modification time and its permissions with the time they last changed. A file
+// replaced under the same path, written by a program that bypasses the database engine, or
+// made writable or read-only gets another stamp.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = -1; // -1 where there is no file
     std::int64_t modifiedNs = 0;
+    std::uint32_t mode = 0;
+    std::int64_t statusChangedNs = 0;
 
     bool operator==(const FileStamp&) const = default;
 };

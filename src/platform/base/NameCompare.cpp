@@ -19,4 +19,10 @@ bool hasFoldedName(QStringView name, const QString& folded) {
                       [](QChar a, QChar b) { return asciiLower(a) == b; });
 }
 
+bool sameColumnName(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](QChar x, QChar y) {
+               return asciiLower(x) == asciiLower(y);
+           });
+}
+
 } // namespace qb

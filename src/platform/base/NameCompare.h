@@ -5,7 +5,11 @@
 
 namespace qb {
 
-enum class NameMatch { Exact, IgnoreCase };
+// How a name search picks its row: Exact takes the first row named exactly so; with
+// ExactElseIgnoreCase the row named exactly so, letter case included, is the one where there is
+// one, else the first whose name equals it with letter case ignored (a table made elsewhere may
+// hold names that differ only in letter case, each its own record).
+enum class NameMatch { Exact, ExactElseIgnoreCase };
 
 // With letter case ignored, names are equal when their folded forms are: their Unicode
 // lower-case forms; nothing is trimmed.
@@ -15,6 +19,10 @@ QString foldedName(const QString& name);
 inline QChar asciiLower(QChar c) {
     return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
 }
+
+// Column and other SQL names match as SQLite matches them: ASCII letters without regard to
+// case, every other character as it stands.
+bool sameColumnName(QStringView a, QStringView b);
 
 // Whether the name's folded form is `folded` (itself a folded form), without making the folded
 // form where the name is plain ASCII: a table's names are compared one after the other.

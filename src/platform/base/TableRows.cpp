@@ -16,6 +16,41 @@ constexpr qint64 kLeastRowBytes = 4;
 // system grants.
 constexpr qint64 kMostReservedFileBytes = qint64(32) << 20;
 
+// How the table names its row id: the first of SQLite's names for it that no declared column
+// takes (a column of that name hides the row id). Fails for a table without row ids (WITHOUT
+// ROWID, or a view) and for one whose columns take every name.
+Status rowidNameOf(sqlite3* db, const QString& table, const QStringList& columns,
+                   QString& rowidName) {
+    sqlite::Statement kind(db, QStringLiteral("SELECT type, wr FROM pragma_table_list(?1)"));
+    kind.bind(1, table);
+    const sqlite::Statement::Step found = kind.step();
+    if (found == sqlite::Statement::Step::Error) {
+        return Status::failure(
+            QStringLiteral("Cannot read table \"%1\": %2").arg(table, kind.failure().errorText()),
+            kind.failure().kind());
+    }
+    if (found == sqlite::Statement::Step::Row &&
+        (sqlite3_column_int(kind.handle(), 1) != 0 ||
+         sqlite::columnText(kind.handle(), 0) == QLatin1String("view"))) {
+        return Status::failure(
+            QStringLiteral("The rows of table \"%1\" cannot be told apart: it has no row ids.")
+                .arg(table));
+    }
+    for (const char* name : {"_rowid_", "rowid", "oid"}) {
+        const QString candidate = QLatin1String(name);
+        if (std::none_of(columns.begin(), columns.end(), [&](const QString& column) {
+                return sameColumnName(column, candidate);
+            })) {
+            rowidName = candidate;
+            return Status::success();
+        }
+    }
+    return Status::failure(
+        QStringLiteral("The rows of table \"%1\" cannot be told apart: its columns "
+                       "\"_rowid_\", \"rowid\" and \"oid\" hide their row ids.")
+            .arg(table));
+}
+
 } // namespace
 
 std::optional<QString> nameOfColumn(sqlite3_stmt* statement, int column) {
@@ -46,8 +81,13 @@ Status TableRows::read(sqlite3* db, const QString& table, qint64 fileBytes) {
             columns.append(shape.columnName(column));
         }
     }
-    sqlite::Statement scan(db, QStringLiteral("SELECT _rowid_, %1 FROM %2 ORDER BY _rowid_")
-                                   .arg(sqlite::quoteIdentifier(columns.front()), quoted));
+    QString rowidName;
+    if (Status named = rowidNameOf(db, table, columns, rowidName); !named.ok()) {
+        return named;
+    }
+    sqlite::Statement scan(db,
+                           QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1")
+                               .arg(rowidName, sqlite::quoteIdentifier(columns.front()), quoted));
     // A name takes at least a byte of the file for each of its characters, and a row at least
     // a few bytes; memory that is reserved but never filled is never touched.
     const qint64 bytes = std::clamp<qint64>(fileBytes, 0, kMostReservedFileBytes);
@@ -61,6 +101,7 @@ Status TableRows::read(sqlite3* db, const QString& table, qint64 fileBytes) {
             break;
         case sqlite::Statement::Step::Done:
             m_columns = columns;
+            m_rowidName = rowidName;
             return Status::success();
         case sqlite::Statement::Step::Error: {
             // Nothing of a table that cannot be read to its end is kept.
@@ -86,23 +127,29 @@ Status TableRows::read(sqlite3* db, const QString& table, qint64 fileBytes) {
 
 void TableRows::clear() {
     m_columns.clear();
+    m_rowidName.clear();
     m_rowids.clear();
     m_names.clear();
     m_named.clear();
 }
 
 std::optional<std::size_t> TableRows::find(const QString& name, NameMatch match) const {
-    const QString folded = match == NameMatch::IgnoreCase ? foldedName(name) : QString();
+    const bool anyCaseToo = match == NameMatch::ExactElseIgnoreCase;
+    const QString folded = anyCaseToo ? foldedName(name) : QString();
+    std::optional<std::size_t> anyCase;
     for (std::size_t row = 0; row < size(); ++row) {
         if (!isNamed(row)) {
             continue;
         }
         const QStringView stored = m_names.at(qsizetype(row));
-        if (match == NameMatch::Exact ? stored == name : hasFoldedName(stored, folded)) {
+        if (stored == name) {
             return row;
         }
+        if (anyCaseToo && !anyCase && hasFoldedName(stored, folded)) {
+            anyCase = row;
+        }
     }
-    return std::nullopt;
+    return anyCase;
 }
 
 bool TableRows::holdsName(const QString& name, std::optional<std::size_t> except) const {

@@ -17,12 +17,16 @@ namespace qb {
 // in rowid order. The other values stay in the file until a row's are asked for.
 class TableRows {
 public:
-    // Reads the columns and every row's rowid and name; all or nothing. The file's size bounds
+    // Reads the columns and every row's rowid and name; all or nothing. A table whose rows
+    // cannot be told apart, without row ids or with every name of them taken by its columns,
+    // fails. The file's size bounds
     // what its rows can hold, so that the room for them is taken once, up to a limit.
     [[nodiscard]] Status read(sqlite3* db, const QString& table, qint64 fileBytes);
     void clear();
 
     const QStringList& columns() const { return m_columns; }
+    // The name the table's row ids go by in SQL, one that no declared column hides.
+    const QString& rowidName() const { return m_rowidName; }
     std::size_t size() const { return m_rowids.size(); }
     sqlite3_int64 rowid(std::size_t row) const { return m_rowids[row]; }
     // Empty for a row without a name; valid until the rows change.
@@ -35,7 +39,7 @@ public:
     // Every row's name in table order, empty where a row has none.
     const TextList& names() const { return m_names; }
 
-    // The first row whose name is `name`; a row without a name matches nothing.
+    // The row of the name as the match picks it; a row without a name matches nothing.
     std::optional<std::size_t> find(const QString& name, NameMatch match) const;
     // Whether a row other than `except` holds the name, letter case ignored.
     bool holdsName(const QString& name, std::optional<std::size_t> except) const;
@@ -49,6 +53,7 @@ public:
 
 private:
     QStringList m_columns;
+    QString m_rowidName;
     std::vector<sqlite3_int64> m_rowids;
     TextList m_names;
     std::vector<char> m_named;

@@ -101,7 +101,7 @@ Status searchName(DataControl& data, const QString& path, const QString& table, 
     found = false;
     data.setDatabaseName(path);
     data.setRecordSource(table);
-    return data.findName(name, NameMatch::IgnoreCase, found);
+    return data.findName(name, NameMatch::ExactElseIgnoreCase, found);
 }
 
 Status sameValues(const DataControl& data, const FieldTable& fields, bool& same) {

@@ -73,8 +73,9 @@ std::optional<double> storedNumber(const FieldValue& value);
 // Each box of `to` takes the text of the box of `from` that holds the same column, unchanged.
 void copyFields(const FieldTable& from, const FieldTable& to);
 
-// The one name search: opens the table afresh and makes the first row whose name equals `name`
-// with letter case ignored (nothing trimmed) current. Not found leaves no row current.
+// The one name search: opens the table afresh and makes the row named `name` current, the one
+// named so exactly where there is one, else the first whose name equals it with letter case
+// ignored (nothing trimmed). Not found leaves no row current.
 [[nodiscard]] Status searchName(DataControl& data, const QString& path, const QString& table,
                                 const QString& name, bool& found);
 

@@ -23,6 +23,7 @@ using qb::FieldValue;
 using qb::NameMatch;
 using qb::testing::fileBytes;
 using qb::testing::OtherConnection;
+using qb::testing::putInPlace;
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(DataControl, EmptyTableIsAtItsEndAndFindsNothing) {
     openOn(data, db);
     EXPECT_TRUE(data.isEOF());
     bool found = true;
-    ASSERT_TRUE(data.findName("Benzene", NameMatch::IgnoreCase, found).ok());
+    ASSERT_TRUE(data.findName("Benzene", NameMatch::ExactElseIgnoreCase, found).ok());
     EXPECT_FALSE(found);
 }
 
@@ -162,7 +163,7 @@ TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
     for (int i = 0; i < names.size(); ++i) {
         for (const QString& typed : {names[i].toUpper(), names[i].toLower()}) {
             bool found = false;
-            ASSERT_TRUE(data.findName(typed, NameMatch::IgnoreCase, found).ok());
+            ASSERT_TRUE(data.findName(typed, NameMatch::ExactElseIgnoreCase, found).ok());
             ASSERT_TRUE(found) << str(typed);
             EXPECT_EQ(nameOf(data), names[i]) << "stored exactly as typed";
             FieldValue w;
@@ -176,7 +177,7 @@ TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
 
     for (const QString& name : names) {
         bool found = false;
-        ASSERT_TRUE(data.findName(name.toUpper(), NameMatch::IgnoreCase, found).ok());
+        ASSERT_TRUE(data.findName(name.toUpper(), NameMatch::ExactElseIgnoreCase, found).ok());
         ASSERT_TRUE(found);
         const qb::Status deleted = data.Delete();
         ASSERT_TRUE(deleted.ok()) << str(deleted.errorText());
@@ -185,32 +186,61 @@ TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
     EXPECT_EQ(db.dump("Chemicals"), before);
 }
 
-TEST(DataControl, ChangeAndDeleteActOnTheFoundRowOnlyAmongDuplicates) {
-    TestDatabase db(R"(
+// A table made elsewhere may hold names that differ only in letter case, each its own record:
+// the search takes the name as typed where a row holds it so, else the first in another case,
+// and a change or deletion acts on that row alone.
+TEST(DataControl, TheSearchTakesTheNameAsTypedBeforeOneInAnotherCase) {
+    const char* twins = R"(
         CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
         INSERT INTO "Chemicals" VALUES ('Toluene', 1), ('BENZENE', 2), ('Benzene', 3),
-                                       ('benzene', 4);
-    )");
-    DataControl data;
-    openOn(data, db);
+                                       ('benzene', 4), ('TOLUENE', 5);
+    )";
+    struct Case {
+        const char* typed;
+        NameMatch match;
+        double foundW; // 0: not found
+    };
+    const Case cases[] = {
+        {"TOLUENE", NameMatch::ExactElseIgnoreCase, 5},
+        {"Toluene", NameMatch::ExactElseIgnoreCase, 1},
+        {"toluene", NameMatch::ExactElseIgnoreCase, 1},
+        {"benzene", NameMatch::ExactElseIgnoreCase, 4},
+        {"Benzene", NameMatch::ExactElseIgnoreCase, 3},
+        {"bEnZeNe", NameMatch::ExactElseIgnoreCase, 2},
+        {"TOLUENE", NameMatch::Exact, 5},
+        {"toluene", NameMatch::Exact, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestDatabase db(twins);
+        DataControl data;
+        openOn(data, db);
+        bool found = false;
+        ASSERT_TRUE(data.findName(c.typed, c.match, found).ok());
+        ASSERT_EQ(found, c.foundW != 0);
+        if (!found) {
+            continue;
+        }
+        FieldValue w;
+        ASSERT_TRUE(data.field("W", w).ok());
+        EXPECT_EQ(w.number, c.foundW);
+        const QString stored = nameOf(data);
 
-    bool found = false;
-    ASSERT_TRUE(data.findName("benzene", NameMatch::IgnoreCase, found).ok());
-    ASSERT_TRUE(found);
-    ASSERT_TRUE(data.Edit().ok());
-    ASSERT_TRUE(data.setField("ChemName", "BenZene").ok());
-    ASSERT_TRUE(data.setField("W", 20.0).ok());
-    ASSERT_TRUE(data.Update().ok());
-    FieldValue w;
-    ASSERT_TRUE(data.field("W", w).ok());
-    EXPECT_EQ(w.number, 20.0) << "the changed row stays current, read back";
-    EXPECT_EQ(db.dump("Chemicals"),
-              QStringList({"Toluene|1.0", "BenZene|20.0", "Benzene|3.0", "benzene|4.0"}));
+        const QStringList before = db.dump("Chemicals");
+        ASSERT_TRUE(data.Edit().ok());
+        ASSERT_TRUE(data.setField("W", 20.0).ok());
+        const qb::Status changed = data.Update();
+        ASSERT_TRUE(changed.ok()) << str(changed.errorText());
+        QStringList expected = before;
+        const qsizetype row = before.indexOf(stored + "|" + QString::number(c.foundW, 'f', 1));
+        ASSERT_GE(row, 0);
+        expected[row] = stored + "|20.0";
+        EXPECT_EQ(db.dump("Chemicals"), expected) << "only the found row is changed";
 
-    ASSERT_TRUE(data.findName("benzene", NameMatch::Exact, found).ok());
-    ASSERT_TRUE(found);
-    ASSERT_TRUE(data.Delete().ok());
-    EXPECT_EQ(db.dump("Chemicals"), QStringList({"Toluene|1.0", "BenZene|20.0", "Benzene|3.0"}));
+        ASSERT_TRUE(data.Delete().ok());
+        expected.removeAt(row);
+        EXPECT_EQ(db.dump("Chemicals"), expected) << "only the found row is deleted";
+    }
 }
 
 TEST(DataControl, AFailedSearchLeavesNoRowToChangeOrDelete) {
@@ -219,7 +249,7 @@ TEST(DataControl, AFailedSearchLeavesNoRowToChangeOrDelete) {
     DataControl data;
     openOn(data, db);
     bool found = true;
-    ASSERT_TRUE(data.findName("Xylene", NameMatch::IgnoreCase, found).ok());
+    ASSERT_TRUE(data.findName("Xylene", NameMatch::ExactElseIgnoreCase, found).ok());
     EXPECT_FALSE(found);
     EXPECT_TRUE(data.isEOF());
     EXPECT_FALSE(data.Edit().ok());
@@ -251,7 +281,7 @@ TEST(DataControl, MissingFileIsReportedAndNotCreated) {
     EXPECT_TRUE(refreshed.errorText().contains(missing)) << str(refreshed.errorText());
     EXPECT_TRUE(data.isEOF());
     bool found = true;
-    EXPECT_FALSE(data.findName("Benzene", NameMatch::IgnoreCase, found).ok())
+    EXPECT_FALSE(data.findName("Benzene", NameMatch::ExactElseIgnoreCase, found).ok())
         << "a database that cannot be read is a fault, not a name that is not stored";
     EXPECT_FALSE(found);
     EXPECT_FALSE(data.AddNew().ok());
@@ -438,7 +468,7 @@ TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
     DataControl data;
     openOn(data, db);
     bool found = false;
-    ASSERT_TRUE(data.findName("toluene", NameMatch::IgnoreCase, found).ok());
+    ASSERT_TRUE(data.findName("toluene", NameMatch::ExactElseIgnoreCase, found).ok());
     ASSERT_TRUE(found);
     db.exec("DELETE FROM Chemicals WHERE ChemName = 'Toluene';");
     const QStringList before = db.dump("Chemicals");
@@ -559,8 +589,8 @@ TEST(DataControl, ADamagedFileIsReadNotAtAllAndNeverWritten) {
         EXPECT_TRUE(data.isEOF());
         EXPECT_TRUE(data.columnNames().isEmpty());
         bool found = true;
-        EXPECT_TRUE(
-            data.findName("chem000 x", NameMatch::IgnoreCase, found).is(qb::FailureKind::Damaged));
+        EXPECT_TRUE(data.findName("chem000 x", NameMatch::ExactElseIgnoreCase, found)
+                        .is(qb::FailureKind::Damaged));
         EXPECT_FALSE(found);
         EXPECT_FALSE(data.AddNew().ok());
         EXPECT_FALSE(data.Update().ok());
@@ -612,7 +642,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
         QStringList table; // after a write
     };
     const QStringList unwritten;
-    const QStringList changed{"Benzene|78.11|25.0", "Toluene|92.14|25.0", "pyrene|7.0|25.0"};
+    const QStringList changedToo{"Benzene|1.0|25.0", "Toluene|92.14|25.0", "pyrene|7.0|25.0"};
     const QStringList deleted{"Benzene|1.0|25.0", "Toluene|92.14|25.0"};
     const Case cases[] = {
         {"change, row replaced", When::BeforeTheWrite, false, replace, false, unwritten},
@@ -621,8 +651,11 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
          unwritten},
         {"delete, row replaced in the lock wait", When::DuringTheLockWait, true, replace, false,
          unwritten},
+        // A name in another letter case may be another record's: the row is not taken for it.
         {"change, name's letter case changed", When::BeforeTheWrite, false,
-         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", true, changed},
+         "UPDATE Chemicals SET ChemName = 'PYRENE' WHERE ChemName = 'Pyrene';", false, unwritten},
+        {"change, another row changed", When::DuringTheLockWait, false,
+         "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true, changedToo},
         {"delete, another row changed", When::DuringTheLockWait, true,
          "UPDATE Chemicals SET W = 1 WHERE ChemName = 'Benzene';", true, deleted},
     };
@@ -633,7 +666,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
         DataControl data;
         openOn(data, db);
         bool found = false;
-        ASSERT_TRUE(data.findName("pyrene", NameMatch::IgnoreCase, found).ok());
+        ASSERT_TRUE(data.findName("pyrene", NameMatch::ExactElseIgnoreCase, found).ok());
         ASSERT_TRUE(found);
         if (!c.remove) {
             ASSERT_TRUE(data.Edit().ok());
@@ -749,26 +782,207 @@ TEST(DataControl, ANameStoredAsANumberIsItsText) {
     EXPECT_EQ(w.number, 1.0);
 }
 
-// Another file put under the path is read from the next Refresh on, and written, never the
-// file the control read before.
-TEST(DataControl, AnotherFileUnderThePathIsTheOneReadAndWritten) {
+namespace {
+
+const char* const kMirex = R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL, "TC" REAL);
+                              INSERT INTO "Chemicals" VALUES ('Mirex', 545.5, 25);)";
+
+// Rows enough to grow the file by many pages.
+const char* const kManyRows =
+    "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
+    "INSERT INTO Chemicals SELECT printf('Chem%03d %.400c', i, 'x'), i, 25 FROM n;";
+
+QStringList rowsOfFile(const QString& path) {
+    return dumpFile(path, "Chemicals");
+}
+
+} // namespace
+
+// Another program acts while the control waits for the lock it holds, to read the table first
+// or again: the control reads the file as the other program left it under the path, whole.
+TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
+    struct Case {
+        const char* what;
+        bool reread;  // else the first read
+        bool replace; // else the other program's commit grows the file
+    };
+    const Case cases[] = {
+        {"a commit that grows the file, first read", false, false},
+        {"a commit that grows the file, read again", true, false},
+        {"another file put in place, first read", false, true},
+        {"another file put in place, read again", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(kChemicalsFixture);
+        TestDatabase replacement(kMirex);
+        const QString copy = db.folder() + "/copy.db";
+        ASSERT_TRUE(QFile::copy(replacement.path(), copy));
+        const QString aside = db.folder() + "/aside.db";
+        DataControl data;
+        data.setDatabaseName(db.path());
+        data.setRecordSource("Chemicals");
+        if (c.reread) {
+            ASSERT_TRUE(data.Refresh().ok());
+            db.exec("UPDATE Chemicals SET TC = 20 WHERE ChemName = 'Pyrene';");
+        }
+        const qint64 sizeBefore = QFileInfo(db.path()).size();
+        OtherConnection other(db.path());
+        if (c.replace) {
+            other.actDuringLockWait(
+                data, [&] { putInPlace(copy, db.path(), aside); },
+                OtherConnection::Lock::Exclusive);
+        } else {
+            other.actDuringLockWait(data, kManyRows, OtherConnection::Lock::Exclusive);
+        }
+        const qb::Status read = data.Refresh();
+        data.setBusyHandler({});
+        ASSERT_TRUE(read.ok()) << str(read.errorText());
+        const QStringList names = namesFromHere(data);
+        if (c.replace) {
+            EXPECT_EQ(names, QStringList({"Mirex"}));
+        } else {
+            EXPECT_GT(QFileInfo(db.path()).size(), sizeBefore + 20 * 4096) << "the file grew";
+            EXPECT_EQ(names.size(), 203);
+        }
+        addRow(data, "Xylene", 106.17);
+        EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL")
+            << "the write lands in the file under the path";
+        if (c.replace) {
+            EXPECT_EQ(rowsOfFile(aside).size(), 3) << "the file read before is written";
+        }
+    }
+}
+
+// Another file is put in place of the database before a write takes its lock, or while it
+// waits for it: the write stores nothing in either file and says so, the rows are the new
+// file's, none current, and the next write goes to the new file.
+TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles) {
+    enum class Write { Add, Change, Delete };
+    struct Case {
+        const char* what;
+        Write write;
+        When when;
+    };
+    const Case cases[] = {
+        {"add, before the write", Write::Add, When::BeforeTheWrite},
+        {"add, in the lock wait", Write::Add, When::DuringTheLockWait},
+        {"change, in the lock wait", Write::Change, When::DuringTheLockWait},
+        {"delete, in the lock wait", Write::Delete, When::DuringTheLockWait},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(kChemicalsFixture);
+        TestDatabase replacement(kMirex);
+        const QString copy = db.folder() + "/copy.db";
+        ASSERT_TRUE(QFile::copy(replacement.path(), copy));
+        const QString aside = db.folder() + "/aside.db";
+        const QStringList before = db.dump("Chemicals");
+        DataControl data;
+        openOn(data, db);
+        if (c.write == Write::Add) {
+            ASSERT_TRUE(data.AddNew().ok());
+            ASSERT_TRUE(data.setField("ChemName", "Mirex").ok());
+        } else if (c.write == Write::Change) {
+            ASSERT_TRUE(data.Edit().ok());
+            ASSERT_TRUE(data.setField("W", 1.0).ok());
+        }
+        OtherConnection other(db.path());
+        if (c.when == When::BeforeTheWrite) {
+            putInPlace(copy, db.path(), aside);
+        } else {
+            other.actDuringLockWait(
+                data, [&] { putInPlace(copy, db.path(), aside); }, OtherConnection::Lock::Write);
+        }
+        const qb::Status written = c.write == Write::Delete ? data.Delete() : data.Update();
+        data.setBusyHandler({});
+        EXPECT_TRUE(written.is(qb::FailureKind::FileReplaced)) << str(written.errorText());
+        EXPECT_EQ(rowsOfFile(aside), before);
+        EXPECT_EQ(rowsOfFile(db.path()), QStringList({"Mirex|545.5|25.0"}));
+        EXPECT_TRUE(data.isEOF());
+        EXPECT_EQ(data.names().text(0), "Mirex");
+        EXPECT_EQ(data.names().size(), 1);
+
+        addRow(data, "Xylene", 106.17);
+        EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL");
+        EXPECT_EQ(rowsOfFile(aside), before);
+    }
+}
+
+// Another program may declare a column under one of SQLite's names for the row id, which then
+// names that column: the rows are told apart by a name it leaves free.
+TEST(DataControl, RowsAreToldApartWhenAColumnTakesANameOfTheRowId) {
+    const QStringList declared[] = {{"_rowid_"}, {"rowid"}, {"OID"}, {"_ROWID_", "rowid"}};
+    for (const QStringList& columns : declared) {
+        SCOPED_TRACE(str(columns.join(", ")));
+        TestDatabase db(kChemicalsFixture);
+        for (const QString& column : columns) {
+            db.exec(QStringLiteral("ALTER TABLE Chemicals ADD COLUMN \"%1\" INTEGER DEFAULT 1;")
+                        .arg(column));
+        }
+        const QStringList before = db.dump("Chemicals");
+        DataControl data;
+        openOn(data, db);
+        bool found = false;
+        ASSERT_TRUE(data.findName("Toluene", NameMatch::Exact, found).ok());
+        ASSERT_TRUE(found);
+        FieldValue w;
+        ASSERT_TRUE(data.field("W", w).ok());
+        EXPECT_EQ(w.number, 92.14) << "Toluene's own values";
+
+        ASSERT_TRUE(data.Edit().ok());
+        ASSERT_TRUE(data.setField("W", 1.0).ok());
+        ASSERT_TRUE(data.Update().ok());
+        QStringList expected = before;
+        expected[1].replace("92.14", "1.0");
+        EXPECT_EQ(db.dump("Chemicals"), expected) << "one row changed";
+        ASSERT_TRUE(data.Delete().ok());
+        expected.removeAt(1);
+        EXPECT_EQ(db.dump("Chemicals"), expected) << "one row deleted";
+    }
+}
+
+// A table whose rows cannot be told apart is not read, and never written.
+TEST(DataControl, ATableWithoutUsableRowIdsIsNotRead) {
+    const char* const tables[] = {
+        R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL, "rowid" INT, "oid" INT,
+                                     "_rowid_" INT);
+           INSERT INTO "Chemicals" VALUES ('Benzene', 78.11, 1, 1, 1);)",
+        R"(CREATE TABLE "Chemicals" ("ChemName" TEXT PRIMARY KEY, "W" REAL) WITHOUT ROWID;
+           INSERT INTO "Chemicals" VALUES ('Benzene', 78.11);)",
+        R"(CREATE TABLE "Stored" ("ChemName" TEXT, "W" REAL);
+           INSERT INTO "Stored" VALUES ('Benzene', 78.11);
+           CREATE VIEW "Chemicals" AS SELECT * FROM "Stored";)",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        TestDatabase db(table);
+        const QByteArray bytes = fileBytes(db.path());
+        DataControl data;
+        data.setDatabaseName(db.path());
+        data.setRecordSource("Chemicals");
+        const qb::Status read = data.Refresh();
+        EXPECT_FALSE(read.ok());
+        EXPECT_TRUE(read.errorText().contains("cannot be told apart")) << str(read.errorText());
+        EXPECT_TRUE(data.isEOF());
+        EXPECT_TRUE(data.names().isEmpty());
+        EXPECT_FALSE(data.AddNew().ok());
+        EXPECT_FALSE(data.Delete().ok());
+        EXPECT_EQ(fileBytes(db.path()), bytes);
+    }
+}
+
+// Permissions changed count as a change of the file: a file made writable is written from the
+// next Refresh on.
+TEST(DataControl, AFileMadeWritableIsWrittenFromTheNextRefresh) {
     TestDatabase db(kChemicalsFixture);
-    TestDatabase replacement(R"(CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL, "TC" REAL);
-                                INSERT INTO "Chemicals" VALUES ('Mirex', 545.5, 25);)");
     DataControl data;
-    openOn(data, db);
-    const QString moved = db.folder() + "/moved.db";
-    ASSERT_EQ(std::rename(db.path().toUtf8().constData(), moved.toUtf8().constData()), 0);
-    ASSERT_TRUE(QFile::copy(replacement.path(), db.path()));
-    addRow(data, "Xylene", 106.17);
+    {
+        WriteProtection protection(db.path());
+        openOn(data, db);
+    }
+    QFile::setPermissions(db.path(), QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(data.Refresh().ok());
-    EXPECT_EQ(namesFromHere(data), QStringList({"Mirex", "Xylene"}));
-    sqlite3* old = nullptr;
-    ASSERT_EQ(sqlite3_open(moved.toUtf8().constData(), &old), SQLITE_OK);
-    sqlite3_stmt* count = nullptr;
-    sqlite3_prepare_v2(old, "SELECT count(*) FROM Chemicals", -1, &count, nullptr);
-    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 3) << "the file read before is written";
-    sqlite3_finalize(count);
-    sqlite3_close(old);
+    addRow(data, "Xylene", 106.17);
+    EXPECT_EQ(db.dump("Chemicals").last(), "Xylene|106.17|NULL");
 }

@@ -26,7 +26,7 @@ void TestDatabase::exec(const QString& sql) const {
     }
 }
 
-QStringList TestDatabase::dump(const QString& table) const {
+QStringList dumpTable(sqlite3* db, const QString& table) {
     QStringList rows;
     const auto collect = [](void* out, int count, char** values, char**) {
         QStringList row;
@@ -36,11 +36,25 @@ QStringList TestDatabase::dump(const QString& table) const {
         static_cast<QStringList*>(out)->append(row.join(QLatin1Char('|')));
         return 0;
     };
-    const QString sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY _rowid_").arg(table);
+    // A whole scan goes in rowid order, whichever names the table's columns take.
+    const QString sql = QStringLiteral("SELECT * FROM \"%1\"").arg(table);
     char* error = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), collect, &rows, &error) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql.toUtf8().constData(), collect, &rows, &error) != SQLITE_OK) {
         ADD_FAILURE() << "dump failed: " << error;
         sqlite3_free(error);
     }
+    return rows;
+}
+
+QStringList TestDatabase::dump(const QString& table) const {
+    return dumpTable(m_db, table);
+}
+
+QStringList dumpFile(const QString& path, const QString& table) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    const QStringList rows = dumpTable(db, table);
+    sqlite3_close(db);
     return rows;
 }

@@ -29,5 +29,10 @@ private:
     sqlite3* m_db = nullptr;
 };
 
+// Every row of the table in rowid order, its values joined by "|", NULL as "NULL".
+QStringList dumpTable(sqlite3* db, const QString& table);
+// The same of a file's table, read through a connection of its own.
+QStringList dumpFile(const QString& path, const QString& table);
+
 // Chemicals-like table with three rows.
 extern const char* const kChemicalsFixture;
