@@ -716,15 +716,9 @@ Status DataControl::Impl::replacedDuringWrite() {
 
 Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) {
     sqlite3* db = m_db.get();
-    std::optional<FileStamp> held;
-    if (Status stamped = sqlite::heldFileStamp(db, m_openPath, held); !stamped.ok()) {
-        return stamped;
-    }
-    if (!held) {
-        return replaced();
-    }
+    // A file put in place of the one read has another stamp: reading the rows again finds it.
     bool changed = true;
-    if (Status checked = fileChanged(*held, changed); !checked.ok()) {
+    if (Status checked = fileChanged(stampOf(m_openPath), changed); !checked.ok()) {
         return noted(checked);
     }
     if (changed) {

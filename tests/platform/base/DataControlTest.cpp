@@ -224,17 +224,16 @@ TEST(DataControl, TheSearchTakesTheNameAsTypedBeforeOneInAnotherCase) {
         FieldValue w;
         ASSERT_TRUE(data.field("W", w).ok());
         EXPECT_EQ(w.number, c.foundW);
-        const QString stored = nameOf(data);
 
+        // W numbers the rows from 1.
         const QStringList before = db.dump("Chemicals");
+        const qsizetype row = qsizetype(c.foundW) - 1;
         ASSERT_TRUE(data.Edit().ok());
         ASSERT_TRUE(data.setField("W", 20.0).ok());
         const qb::Status changed = data.Update();
         ASSERT_TRUE(changed.ok()) << str(changed.errorText());
         QStringList expected = before;
-        const qsizetype row = before.indexOf(stored + "|" + QString::number(c.foundW, 'f', 1));
-        ASSERT_GE(row, 0);
-        expected[row] = stored + "|20.0";
+        expected[row] = before[row].section('|', 0, 0) + "|20.0";
         EXPECT_EQ(db.dump("Chemicals"), expected) << "only the found row is changed";
 
         ASSERT_TRUE(data.Delete().ok());
@@ -690,6 +689,27 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
     }
 }
 
+// The values of a row are read when asked for; another record given the row's id meanwhile
+// (here while the read waits for the other program's lock) is not taken for it.
+TEST(DataControl, ARowReplacedBeforeItsValuesAreReadIsGone) {
+    TestDatabase db(kChemicalsFixture);
+    DataControl data;
+    openOn(data, db);
+    bool found = false;
+    ASSERT_TRUE(data.findName("Pyrene", NameMatch::Exact, found).ok());
+    ASSERT_TRUE(found);
+    OtherConnection other(db.path());
+    other.actDuringLockWait(data,
+                            "DELETE FROM Chemicals WHERE ChemName = 'Pyrene';"
+                            "INSERT INTO Chemicals VALUES ('Dieldrin', 380.9, 25);",
+                            OtherConnection::Lock::Exclusive);
+    FieldValue w;
+    const qb::Status read = data.field("W", w);
+    data.setBusyHandler({});
+    EXPECT_TRUE(read.is(qb::FailureKind::RecordGone)) << str(read.errorText()) << w.number;
+    EXPECT_EQ(db.dump("Chemicals").last(), "Dieldrin|380.9|25.0") << "the rowid is given out again";
+}
+
 // No write stores a name that another row holds, letter case ignored, as the table stands
 // when the write runs; a name stored as a number counts as its text.
 TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
@@ -837,7 +857,10 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
         }
         const qb::Status read = data.Refresh();
         data.setBusyHandler({});
-        ASSERT_TRUE(read.ok()) << str(read.errorText());
+        EXPECT_TRUE(read.ok()) << str(read.errorText());
+        if (!read.ok()) {
+            continue;
+        }
         const QStringList names = namesFromHere(data);
         if (c.replace) {
             EXPECT_EQ(names, QStringList({"Mirex"}));
