@@ -275,6 +275,23 @@ TEST_P(RecordFaults, ADatabaseThatCannotBeReadIsReportedAsTheDialogOpensAndNever
                          .arg(table, nameSecond.join(QStringLiteral(", "))));
          },
          "first column"},
+        {"every name of the row id a column's",
+         [&] {
+             for (const char* column : {"rowid", "oid", "_rowid_"}) {
+                 execSql(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER DEFAULT 1;")
+                             .arg(table, QLatin1String(column)));
+             }
+         },
+         "cannot be told apart"},
+        {"without row ids",
+         [&] {
+             const QStringList columns = quoted(columnNames());
+             execSql(QStringLiteral("CREATE TABLE moved (%2, PRIMARY KEY (%3)) WITHOUT ROWID;"
+                                    "INSERT INTO moved SELECT * FROM %1;"
+                                    "DROP TABLE %1; ALTER TABLE moved RENAME TO %1;")
+                         .arg(table, columns.join(QStringLiteral(", ")), columns[0]));
+         },
+         "cannot be told apart"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
