@@ -79,15 +79,26 @@ void Label::setBreakLongWords(bool breakLongWords) {
     showCaption();
 }
 
+void Label::setEllipsis(bool ellipsis) {
+    m_ellipsis = ellipsis;
+    showCaption();
+}
+
 void Label::resizeEvent(QResizeEvent* event) {
     Control<QLabel>::resizeEvent(event);
-    if (m_breakLongWords && event->size().width() != event->oldSize().width()) {
+    if ((m_breakLongWords || m_ellipsis) && event->size().width() != event->oldSize().width()) {
         showCaption();
     }
 }
 
 void Label::showCaption() {
     const QString shown = withoutAccessKeys(normalizeLineBreaks(m_caption));
+    if (m_ellipsis) {
+        const QString cut = fontMetrics().elidedText(shown, Qt::ElideRight, contentsRect().width());
+        setText(cut);
+        setToolTip(cut == shown ? QString() : shown);
+        return;
+    }
     setText(m_breakLongWords ? brokenToWidth(shown, font(), contentsRect().width()) : shown);
 }
 
