@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QListView>
+#include <QStringListModel>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -71,6 +74,27 @@ TEST_F(ControlsTest, ComboTypedTextNeverEntersTheListAndEnterReachesTheDefaultBu
     pressKey(dialog, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(dialog.okClicks, 2);
     EXPECT_EQ(dialog.cboName.ListCount(), 2);
+}
+
+// The drop-down's rows, all of one height, are as high as an ordinary list's row in the font
+// of the box, as placed and after a change of its font.
+TEST_F(ControlsTest, ComboListRowsAreAsHighAsAnOrdinaryListsRows) {
+    TestDialog& dialog = form<TestDialog>();
+    ComboBox& box = dialog.cboName;
+    auto* view = qobject_cast<QTableView*>(box.view());
+    ASSERT_NE(view, nullptr);
+    for (const double points : {0.0, 14.0}) {
+        SCOPED_TRACE(points);
+        if (points > 0) {
+            box.setFontSize(points);
+        }
+        QListView ordinary;
+        ordinary.setFont(view->font());
+        QStringListModel entries(QStringList{box.List(0)});
+        ordinary.setModel(&entries);
+        EXPECT_EQ(view->rowHeight(0), ordinary.sizeHintForRow(0));
+        EXPECT_EQ(QFontInfo(view->font()).pointSizeF(), QFontInfo(box.font()).pointSizeF());
+    }
 }
 
 TEST_F(ControlsTest, ComboClearEmptiesListAndText) {
