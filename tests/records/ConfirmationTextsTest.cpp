@@ -6,6 +6,7 @@
 #include <ModalSeam.h>
 #include <ProgramState.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollArea>
@@ -122,7 +123,8 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
 
 // A name of 100,000 characters, or a value as long as its box takes: the dialog stays inside
 // the screen's free area with every button on it. The name wraps within its label and scrolls
-// to its last line; the value ends in an ellipsis, whole in its tooltip.
+// to its last line, Tab reaching it and the page keys scrolling it; the value ends in an
+// ellipsis, whole in its tooltip.
 TEST_P(ConfirmationTexts, AHugeNameOrValueKeepsTheDialogAndItsButtonsOnTheScreen) {
     const QString hugeName = QStringLiteral("Polychlorinated").repeated(7000).left(100000);
     const QString hugeValue = QStringLiteral("1.") + QString(100000, QLatin1Char('0'));
@@ -159,6 +161,13 @@ TEST_P(ConfirmationTexts, AHugeNameOrValueKeepsTheDialogAndItsButtonsOnTheScreen
                 EXPECT_TRUE(
                     dialog.rect().contains(QRect(box->mapTo(&dialog, QPoint(0, 0)), box->size())));
                 EXPECT_LE(name.width(), box->viewport()->width()) << "wider than its box";
+                ASSERT_TRUE(activate(dialog));
+                for (int i = 0; i < 10 && QApplication::focusWidget() != box; ++i) {
+                    keyOnFocus(Qt::Key_Tab);
+                }
+                ASSERT_EQ(QApplication::focusWidget(), box) << "Tab does not reach the name";
+                keyOnFocus(Qt::Key_PageDown);
+                EXPECT_GT(box->verticalScrollBar()->value(), 0) << "the page keys do not scroll";
                 box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
                 EXPECT_EQ(name.mapTo(box->viewport(), QPoint(0, name.height())).y(),
                           box->viewport()->height())
