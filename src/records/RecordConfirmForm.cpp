@@ -6,9 +6,13 @@
 
 #include <MousePointer.h>
 #include <NumberText.h>
+#include <Screen.h>
 #include <frmHelpLarge.h>
 
 #include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 RecordConfirmForm::RecordConfirmForm(const QString& name, qb::FormStyle style, int clientWidthTwips,
                                      int clientHeightTwips, const RecordSide& side)
@@ -150,8 +154,20 @@ void RecordConfirmForm::cmdDB_Help_Click() {
     showHelp<frmHelpLarge>(m_controls->titleStrip, m_side.confirmationHelpKey);
 }
 
+namespace {
+
+const int lineFlags = Qt::TextWordWrap;
+
+// The height of the label's text wrapped at that width.
+int textHeight(const qb::Label& label, int width) {
+    return QFontMetrics(label.font())
+        .boundingRect(QRect(0, 0, width, 100000), lineFlags, label.text())
+        .height();
+}
+
+} // namespace
+
 void RecordConfirmForm::showTextsWhole() {
-    const int lineFlags = Qt::TextWordWrap;
     for (const qb::FieldColumn& value : m_controls->values) {
         QWidget& label = value.box.widget();
         const int needed =
@@ -160,19 +176,56 @@ void RecordConfirmForm::showTextsWhole() {
                 .width();
         const int frame = label.width() - label.contentsRect().width();
         if (needed > label.contentsRect().width()) {
-            label.resize(needed + frame, label.height());
+            const int widest = label.width() + roomToGrow().width();
+            label.resize(std::min(needed + frame, widest), label.height());
+            if (auto* cut = qobject_cast<qb::Label*>(&label); cut && needed + frame > widest) {
+                cut->setEllipsis(true);
+            }
             growRightAround(label);
         }
     }
     qb::Label& name = m_controls->name;
-    const int needed =
-        QFontMetrics(name.font())
-            .boundingRect(QRect(0, 0, name.contentsRect().width(), 100000), lineFlags, name.text())
-            .height();
-    const int extra = needed - name.contentsRect().height();
-    if (extra > 0) {
-        growDown(name, extra);
+    const int extra = textHeight(name, name.contentsRect().width()) - name.contentsRect().height();
+    if (extra <= 0) {
+        return;
     }
+    const int room = roomToGrow().height();
+    growDown(name, std::min(extra, room));
+    if (extra > room) {
+        scrollName();
+    }
+}
+
+// Nine tenths of the screen's free area, in its middle: room left for the border a window
+// manager draws, which is not known before the window is first shown.
+QRect RecordConfirmForm::placeOnScreen() const {
+    const QRect area = qb::availableArea(*this);
+    const int across = area.width() / 20;
+    const int down = area.height() / 20;
+    return area.marginsRemoved(QMargins(across, down, across, down));
+}
+
+QSize RecordConfirmForm::roomToGrow() const {
+    return (placeOnScreen().size() - frameGeometry().size()).expandedTo(QSize(0, 0));
+}
+
+// The name in a box of the place it has, the rest of its lines reachable by scrolling.
+void RecordConfirmForm::scrollName() {
+    qb::Label& name = m_controls->name;
+    auto* box = new QScrollArea(name.parentWidget());
+    box->setGeometry(name.geometry());
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->viewport()->setAutoFillBackground(false);
+    // The box would paint the label over the frame's panel.
+    const bool transparent = name.Transparent();
+    box->setWidget(&name);
+    name.setTransparent(transparent);
+    const int frame = name.height() - name.contentsRect().height();
+    name.resize(box->width() - box->verticalScrollBar()->sizeHint().width(), name.height());
+    name.setBreakLongWords(true); // broken again at the narrower width
+    name.resize(name.width(), textHeight(name, name.contentsRect().width()) + frame);
 }
 
 // A control grown to the right: each container it now runs out of grows to hold it, and the
@@ -217,13 +270,18 @@ void RecordConfirmForm::growDown(QWidget& grown, int extraPixels) {
     growWindow(0, extraPixels);
 }
 
-// The window grows by the pixels given, keeping its middle where it was.
+// The window grows by the pixels given, keeping its middle where it was as far as it stays in
+// its place on the screen.
 void RecordConfirmForm::growWindow(int extraWidth, int extraHeight) {
     if (style() == qb::FormStyle::Dialog) {
         setFixedSize(width() + extraWidth, height() + extraHeight);
     } else {
         resize(width() + extraWidth, height() + extraHeight);
     }
-    setLeft(qb::pixelsToTwips(x() - extraWidth / 2));
-    setTop(qb::pixelsToTwips(y() - extraHeight / 2));
+    const QRect place = placeOnScreen();
+    const QSize outer = frameGeometry().size();
+    const int left = std::min(x() - extraWidth / 2, place.x() + place.width() - outer.width());
+    const int top = std::min(y() - extraHeight / 2, place.y() + place.height() - outer.height());
+    setLeft(qb::pixelsToTwips(std::max(left, place.x())));
+    setTop(qb::pixelsToTwips(std::max(top, place.y())));
 }

@@ -52,8 +52,15 @@ private:
     [[nodiscard]] qb::Status DeleteRecord();
 
     // Every value and the name shown whole: a value label as wide as its text, the name on
-    // as many whole lines as it needs, the window growing with it.
+    // as many whole lines as it needs, the window growing with it. The window never grows
+    // past its place on the screen: a value wider than that ends in an ellipsis, a name taller
+    // scrolls.
     void showTextsWhole();
+    // Where on the screen the window may lie, its frame included.
+    QRect placeOnScreen() const;
+    // How much wider and taller the window can still grow there.
+    QSize roomToGrow() const;
+    void scrollName();
     void growRightAround(QWidget& grown);
     void growDown(QWidget& grown, int extraPixels);
     void growWindow(int extraWidth, int extraHeight);

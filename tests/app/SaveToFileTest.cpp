@@ -5,14 +5,20 @@
 #include "ProgramFiles.h"
 #include "ProgramState.h"
 #include "ScriptedSeam.h"
+#include "ShellFixture.h"
 #include "SimulationState.h"
 #include "WindowRegistry.h"
 #include "WriteFailures.h"
 #include "frmMain.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -27,10 +33,43 @@ class RecordingSeam : public ScriptedSeam {
 public:
     SaveFileAnswer saveFile(const SaveFileRequest& request) override {
         requests.append(request);
-        return ScriptedSeam::saveFile(request);
+        return onScreen ? screenSeam().saveFile(request) : ScriptedSeam::saveFile(request);
     }
     QList<SaveFileRequest> requests;
+    bool onScreen = false; // the save dialog is the real one, the boxes still scripted
 };
+
+// Runs the action once the real save dialog is up and active.
+void whenFileDialogUp(std::function<void(QFileDialog&)> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (!activate(*dialog)) {
+            ADD_FAILURE() << "the save dialog does not become active";
+            dialog->reject();
+            return;
+        }
+        action(*dialog);
+    });
+    poll->start(10);
+}
+
+// Every file and folder under the folder, by its path inside it.
+QStringList everythingIn(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    }
+    found.sort();
+    return found;
+}
 
 // The main window after start-up and Compute on the known simulation, the focus on Save To
 // File as the print dialog leaves it.
@@ -137,6 +176,50 @@ TEST_F(SaveToFileTest, CharactersTheCodePageCannotHoldAreWrittenAsQuestionMarksA
     EXPECT_EQ(prog().ui.MsgAnswer, QStringLiteral("1"));
     EXPECT_EQ(prog().ui.SimFileNo, 2);
     EXPECT_EQ(focusName(*main), QStringLiteral("cmdAbout"));
+}
+
+// Qt's dialog reads a quotation mark in its name field as the edge of one of several names and
+// would save this one as "b.csv" in the folder it shows. Typed as a user types it and Entered,
+// the name is refused with a box that names the character, the dialog stays up, and after
+// Cancel nothing has been written, neither where the dialog opened nor where the name points.
+TEST_F(SaveToFileTest, TheRealDialogRefusesANameWithAQuotationMarkAndNothingIsWritten) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const ProgramFolderForTesting programFolder(folder.path());
+    const QString typed = QStringLiteral("~/Documents/a\"b.csv");
+
+    seam.onScreen = true;
+    seam.answerMsgBox(mbOK);
+    bool stayedUp = false;
+    whenFileDialogUp([&](QFileDialog& dialog) {
+        keyOnFocus(Qt::Key_A, Qt::ControlModifier);
+        typeOnFocus(typed);
+        keyOnFocus(Qt::Key_Return);
+        processEvents();
+        stayedUp = dialog.isVisible();
+        if (stayedUp) {
+            keyOnFocus(Qt::Key_Escape);
+        }
+    });
+    click(*main, QStringLiteral("cmdFile"));
+    qputenv("HOME", realHome);
+
+    ASSERT_EQ(seam.requests.size(), 1);
+    EXPECT_EQ(seam.requests[0].folder, folder.path());
+    EXPECT_TRUE(stayedUp) << "the dialog closed on the refused name";
+    EXPECT_EQ(everythingIn(folder.path()), QStringList());
+    EXPECT_EQ(everythingIn(home.filePath(QStringLiteral("Documents"))), QStringList());
+    EXPECT_EQ(prog().ui.SimFileNo, 1);
+    EXPECT_EQ(focusName(*main), QStringLiteral("cmdFile"));
+    ASSERT_EQ(seam.msgBoxes().size(), 1);
+    const MsgBoxCall& box = seam.msgBoxes()[0];
+    EXPECT_EQ(box.prompt, typed + QStringLiteral("\r\nA file name cannot contain the character "
+                                                 "\".\r\nChoose another name."));
+    EXPECT_EQ(box.style, mbExclamation);
+    EXPECT_EQ(box.title, QStringLiteral("Save Simulation Data"));
 }
 
 enum class WriteFailure { ImmutableFolder, FullDisk };

@@ -1,11 +1,16 @@
 #include "BothSides.h"
 
 #include <ComboBox.h>
+#include <CommandButton.h>
 #include <Label.h>
 #include <ModalSeam.h>
 #include <ProgramState.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace qb;
 using namespace qb::testing;
@@ -113,6 +118,73 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
             click(dialog, "cmdDB_Canc");
         });
         click(w, "cmdDelete");
+    }
+}
+
+// A name of 100,000 characters, or a value as long as its box takes: the dialog stays inside
+// the screen's free area with every button on it. The name wraps within its label and scrolls
+// to its last line, Tab reaching it and the page keys scrolling it; the value ends in an
+// ellipsis, whole in its tooltip.
+TEST_P(ConfirmationTexts, AHugeNameOrValueKeepsTheDialogAndItsButtonsOnTheScreen) {
+    const QString hugeName = QStringLiteral("Polychlorinated").repeated(7000).left(100000);
+    const QString hugeValue = QStringLiteral("1.") + QString(100000, QLatin1Char('0'));
+    for (const bool longName : {true, false}) {
+        SCOPED_TRACE(longName ? "name" : "value");
+        startAfresh();
+        Form& w = properties();
+        QStringList texts = storedTexts(0);
+        texts[0] = longName ? hugeName : QStringLiteral("Not stored");
+        if (!longName) {
+            texts[1] = hugeValue;
+        }
+        typeTexts(texts);
+        const QString typedValue = controls().values.front().box.text();
+        ASSERT_GT(longName ? hugeName.size() : typedValue.size(), 30000);
+        seam().actOnModal(GetParam().confirmation, [&](Form& dialog) {
+            EXPECT_EQ(prog().db.DBOpMode, DBOperation::Add);
+            const QRect area = dialog.screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+            for (const CommandButton* button : dialog.findChildren<CommandButton*>()) {
+                SCOPED_TRACE(button->objectName().toStdString());
+                const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+                EXPECT_TRUE(button->isVisible());
+                EXPECT_TRUE(area.contains(place));
+                EXPECT_TRUE(dialog.geometry().contains(place));
+            }
+            if (longName) {
+                const Label& name = *control<Label>(dialog, GetParam().confirmName);
+                EXPECT_EQ(name.Caption(), hugeName);
+                EXPECT_EQ(QString(name.text()).remove(QLatin1Char('\n')), hugeName);
+                EXPECT_LE(textArea(name).height(), name.contentsRect().height()) << "cut";
+                auto* box = qobject_cast<QScrollArea*>(name.parentWidget()->parentWidget());
+                ASSERT_NE(box, nullptr) << "the name does not scroll";
+                EXPECT_TRUE(
+                    dialog.rect().contains(QRect(box->mapTo(&dialog, QPoint(0, 0)), box->size())));
+                EXPECT_LE(name.width(), box->viewport()->width()) << "wider than its box";
+                ASSERT_TRUE(activate(dialog));
+                for (int i = 0; i < 10 && QApplication::focusWidget() != box; ++i) {
+                    keyOnFocus(Qt::Key_Tab);
+                }
+                ASSERT_EQ(QApplication::focusWidget(), box) << "Tab does not reach the name";
+                keyOnFocus(Qt::Key_PageDown);
+                EXPECT_GT(box->verticalScrollBar()->value(), 0) << "the page keys do not scroll";
+                box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+                EXPECT_EQ(name.mapTo(box->viewport(), QPoint(0, name.height())).y(),
+                          box->viewport()->height())
+                    << "the last line out of reach";
+            } else {
+                const Label& value = *control<Label>(dialog, GetParam().confirmValues[0]);
+                EXPECT_EQ(value.Caption(), typedValue);
+                EXPECT_EQ(value.toolTip(), typedValue);
+                EXPECT_LE(QFontMetrics(value.font()).horizontalAdvance(value.text()),
+                          value.contentsRect().width())
+                    << "cut at the side";
+                EXPECT_TRUE(dialog.rect().contains(
+                    QRect(value.mapTo(&dialog, QPoint(0, 0)), value.size())));
+            }
+            click(dialog, "cmdDB_Canc");
+        });
+        click(w, "cmdSave");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <limits>
 
@@ -53,14 +55,34 @@ public:
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setMinimumSectionSize(0);
-        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        fitRowHeight();
     }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            fitRowHeight();
+        }
+    }
+
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
         const bool wholeList = action == MoveHome || action == MoveEnd;
         return QTableView::moveCursor(action,
                                       wholeList ? modifiers | Qt::ControlModifier : modifiers);
+    }
+
+private:
+    // The height the style gives a one-line entry of a list in the view's font, as the item
+    // delegate measures it.
+    void fitRowHeight() {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xg");
+        const QSize entry =
+            style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this);
+        verticalHeader()->setDefaultSectionSize(entry.height());
     }
 };
 

@@ -37,7 +37,7 @@ public:
 
     // Modal save dialog. A chosen name without extension gets DefaultExt. With
     // filePathMustExist a name in a missing folder is refused with a message and the
-    // dialog comes up again.
+    // dialog comes up again. The screen's dialog itself refuses a name with a quotation mark.
     Status ShowSave();
 
 private:

@@ -31,6 +31,8 @@ public:
     // A word longer than the label's width breaks where it must instead of running past the
     // side, so that a long name shows whole on as many lines as it needs.
     void setBreakLongWords(bool breakLongWords);
+    // A caption wider than the label ends in an ellipsis, and the tooltip holds it whole.
+    void setEllipsis(bool ellipsis);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +42,7 @@ private:
 
     QString m_caption;
     bool m_breakLongWords = false;
+    bool m_ellipsis = false;
 };
 
 // The strip across the top of a dialog: back colour &H404000, white bold 9.75 pt, centred.

@@ -5,10 +5,10 @@
 #include "MousePointer.h"
 #include "MsgBoxWidth.h"
 #include "ProgramFiles.h"
+#include "SaveFileDialog.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -117,7 +117,7 @@ public:
     }
 
     SaveFileAnswer saveFile(const SaveFileRequest& request) override {
-        QFileDialog dialog(boxOwner(), request.title, request.folder, request.filter);
+        SaveFileDialog dialog(boxOwner(), request.title, request.folder, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);

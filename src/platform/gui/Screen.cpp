@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace qb {
 
@@ -24,6 +25,15 @@ QSize screenSizePixels() {
 QSize screenSizeTwips() {
     const QSize pixels = screenSizePixels();
     return QSize(pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
+}
+
+QRect availableArea(const QWidget& window) {
+    if (s_testSize) {
+        return QRect(QPoint(0, 0), *s_testSize);
+    }
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry()
+                             : QRect(QPoint(0, 0), screenSizePixels());
 }
 
 void setScreenSizeForTesting(std::optional<QSize> pixels) {

@@ -46,7 +46,8 @@ void setTabOrder(std::initializer_list<QWidget*> controls) {
     if (order.isEmpty()) {
         return;
     }
-    // Tab goes round: after the last control it comes back to the first.
+    // Only the links between the controls are set: the window's focus chain is a ring, so from
+    // the last control Tab comes round to the first (through any stop the list left out).
     for (qsizetype i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QListView>
+#include <QStringListModel>
+#include <QTableView>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qb;
@@ -71,6 +75,76 @@ TEST_F(ControlsTest, ComboTypedTextNeverEntersTheListAndEnterReachesTheDefaultBu
     pressKey(dialog, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(dialog.okClicks, 2);
     EXPECT_EQ(dialog.cboName.ListCount(), 2);
+}
+
+// The list's current entry follows the text, however it came: the box then takes no text that
+// matches an entry for a pick when the user leaves it, and Down goes on from the entry shown.
+TEST_F(ControlsTest, ComboCurrentEntryFollowsTheText) {
+    const QStringList entries{"Benzene", "Toluene", "Xylene", "Pyrene", "Phenol"};
+    struct Case {
+        const char* what;
+        std::function<void(ComboBox&)> text;
+        QString shown;
+        int entry;
+    };
+    const Case cases[] = {
+        {"typed, then left with Tab",
+         [](ComboBox&) {
+             keyOnFocus(Qt::Key_A, Qt::ControlModifier);
+             typeOnFocus(QStringLiteral("Xylene"));
+             keyOnFocus(Qt::Key_Tab);
+         },
+         "Xylene", 2},
+        {"written by the program", [](ComboBox& box) { box.setText(QStringLiteral("Pyrene")); },
+         "Pyrene", 3},
+        {"the list filled after the text",
+         [&entries](ComboBox& box) {
+             box.Clear();
+             box.setText(QStringLiteral("Toluene"));
+             box.AddItems(entries);
+         },
+         "Toluene", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDialog& dialog = form<TestDialog>();
+        ComboBox& box = dialog.cboName;
+        box.clearList();
+        box.AddItems(entries);
+        dialog.Show();
+        ASSERT_TRUE(activate(dialog));
+        focusOn(dialog, QStringLiteral("cboName"));
+        c.text(box);
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(box.currentIndex(), c.entry);
+        EXPECT_EQ(dialog.comboClicks, 0) << "taken for a pick";
+        focusOn(dialog, QStringLiteral("cboName"));
+        keyOnFocus(Qt::Key_Down);
+        EXPECT_EQ(box.Text(), entries[c.entry + 1]);
+        dialog.Unload();
+        processEvents();
+    }
+}
+
+// The drop-down's rows, all of one height, are as high as an ordinary list's row in the font
+// of the box, as placed and after a change of its font.
+TEST_F(ControlsTest, ComboListRowsAreAsHighAsAnOrdinaryListsRows) {
+    TestDialog& dialog = form<TestDialog>();
+    ComboBox& box = dialog.cboName;
+    auto* view = qobject_cast<QTableView*>(box.view());
+    ASSERT_NE(view, nullptr);
+    for (const double points : {0.0, 14.0}) {
+        SCOPED_TRACE(points);
+        if (points > 0) {
+            box.setFontSize(points);
+        }
+        QListView ordinary;
+        ordinary.setFont(view->font());
+        QStringListModel entries(QStringList{box.List(0)});
+        ordinary.setModel(&entries);
+        EXPECT_EQ(view->rowHeight(0), ordinary.sizeHintForRow(0));
+        EXPECT_EQ(QFontInfo(view->font()).pointSizeF(), QFontInfo(box.font()).pointSizeF());
+    }
 }
 
 TEST_F(ControlsTest, ComboClearEmptiesListAndText) {
