@@ -23,7 +23,6 @@ using qb::FieldValue;
 using qb::NameMatch;
 using qb::testing::fileBytes;
 using qb::testing::OtherConnection;
-using qb::testing::putInPlace;
 
 namespace {
 
@@ -36,6 +35,14 @@ void openOn(DataControl& data, const TestDatabase& db, const QString& table = "C
     data.setRecordSource(table);
     const qb::Status refreshed = data.Refresh();
     ASSERT_TRUE(refreshed.ok()) << str(refreshed.errorText());
+}
+
+// Opens the table and makes the row of the name current.
+void findOn(DataControl& data, const TestDatabase& db, const QString& name, NameMatch match) {
+    openOn(data, db);
+    bool found = false;
+    ASSERT_TRUE(data.findName(name, match, found).ok());
+    ASSERT_TRUE(found) << str(name);
 }
 
 QString nameOf(const DataControl& data) {
@@ -465,10 +472,7 @@ TEST(DataControl, AWriteBlockedBeyondTheBusyTimeoutFailsAndWritesNothing) {
 TEST(DataControl, ARowDeletedByAnotherCopyIsNotWrittenBack) {
     TestDatabase db(kChemicalsFixture);
     DataControl data;
-    openOn(data, db);
-    bool found = false;
-    ASSERT_TRUE(data.findName("toluene", NameMatch::ExactElseIgnoreCase, found).ok());
-    ASSERT_TRUE(found);
+    ASSERT_NO_FATAL_FAILURE(findOn(data, db, "toluene", NameMatch::ExactElseIgnoreCase));
     db.exec("DELETE FROM Chemicals WHERE ChemName = 'Toluene';");
     const QStringList before = db.dump("Chemicals");
 
@@ -663,10 +667,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
         TestDatabase db(kChemicalsFixture);
         OtherConnection other(db.path());
         DataControl data;
-        openOn(data, db);
-        bool found = false;
-        ASSERT_TRUE(data.findName("pyrene", NameMatch::ExactElseIgnoreCase, found).ok());
-        ASSERT_TRUE(found);
+        ASSERT_NO_FATAL_FAILURE(findOn(data, db, "pyrene", NameMatch::ExactElseIgnoreCase));
         if (!c.remove) {
             ASSERT_TRUE(data.Edit().ok());
             ASSERT_TRUE(data.setField("ChemName", "pyrene").ok());
@@ -694,10 +695,7 @@ TEST(DataControl, AChangeOrDeletionWritesOnlyTheRowItRead) {
 TEST(DataControl, ARowReplacedBeforeItsValuesAreReadIsGone) {
     TestDatabase db(kChemicalsFixture);
     DataControl data;
-    openOn(data, db);
-    bool found = false;
-    ASSERT_TRUE(data.findName("Pyrene", NameMatch::Exact, found).ok());
-    ASSERT_TRUE(found);
+    ASSERT_NO_FATAL_FAILURE(findOn(data, db, "Pyrene", NameMatch::Exact));
     OtherConnection other(db.path());
     other.actDuringLockWait(data,
                             "DELETE FROM Chemicals WHERE ChemName = 'Pyrene';"
@@ -812,6 +810,21 @@ const char* const kManyRows =
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
     "INSERT INTO Chemicals SELECT printf('Chem%03d %.400c', i, 'x'), i, 25 FROM n;";
 
+// Another database beside the test's, to put in its place; the file there before stays
+// reachable aside.
+struct OtherFile {
+    explicit OtherFile(const TestDatabase& db)
+        : path(db.path()), copy(db.folder() + "/copy.db"), aside(db.folder() + "/aside.db") {
+        const TestDatabase mirex(kMirex);
+        EXPECT_TRUE(QFile::copy(mirex.path(), copy));
+    }
+    void putInPlace() const { qb::testing::putInPlace(copy, path, aside); }
+
+    QString path;
+    QString copy;
+    QString aside;
+};
+
 QStringList rowsOfFile(const QString& path) {
     return dumpFile(path, "Chemicals");
 }
@@ -835,10 +848,7 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDatabase db(kChemicalsFixture);
-        TestDatabase replacement(kMirex);
-        const QString copy = db.folder() + "/copy.db";
-        ASSERT_TRUE(QFile::copy(replacement.path(), copy));
-        const QString aside = db.folder() + "/aside.db";
+        const OtherFile replacement(db);
         DataControl data;
         data.setDatabaseName(db.path());
         data.setRecordSource("Chemicals");
@@ -850,8 +860,7 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
         OtherConnection other(db.path());
         if (c.replace) {
             other.actDuringLockWait(
-                data, [&] { putInPlace(copy, db.path(), aside); },
-                OtherConnection::Lock::Exclusive);
+                data, [&] { replacement.putInPlace(); }, OtherConnection::Lock::Exclusive);
         } else {
             other.actDuringLockWait(data, kManyRows, OtherConnection::Lock::Exclusive);
         }
@@ -872,7 +881,7 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
         EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL")
             << "the write lands in the file under the path";
         if (c.replace) {
-            EXPECT_EQ(rowsOfFile(aside).size(), 3) << "the file read before is written";
+            EXPECT_EQ(rowsOfFile(replacement.aside).size(), 3) << "the file read before is written";
         }
     }
 }
@@ -896,10 +905,7 @@ TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestDatabase db(kChemicalsFixture);
-        TestDatabase replacement(kMirex);
-        const QString copy = db.folder() + "/copy.db";
-        ASSERT_TRUE(QFile::copy(replacement.path(), copy));
-        const QString aside = db.folder() + "/aside.db";
+        const OtherFile replacement(db);
         const QStringList before = db.dump("Chemicals");
         DataControl data;
         openOn(data, db);
@@ -912,15 +918,15 @@ TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles
         }
         OtherConnection other(db.path());
         if (c.when == When::BeforeTheWrite) {
-            putInPlace(copy, db.path(), aside);
+            replacement.putInPlace();
         } else {
             other.actDuringLockWait(
-                data, [&] { putInPlace(copy, db.path(), aside); }, OtherConnection::Lock::Write);
+                data, [&] { replacement.putInPlace(); }, OtherConnection::Lock::Write);
         }
         const qb::Status written = c.write == Write::Delete ? data.Delete() : data.Update();
         data.setBusyHandler({});
         EXPECT_TRUE(written.is(qb::FailureKind::FileReplaced)) << str(written.errorText());
-        EXPECT_EQ(rowsOfFile(aside), before);
+        EXPECT_EQ(rowsOfFile(replacement.aside), before);
         EXPECT_EQ(rowsOfFile(db.path()), QStringList({"Mirex|545.5|25.0"}));
         EXPECT_TRUE(data.isEOF());
         EXPECT_EQ(data.names().text(0), "Mirex");
@@ -928,7 +934,7 @@ TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles
 
         addRow(data, "Xylene", 106.17);
         EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL");
-        EXPECT_EQ(rowsOfFile(aside), before);
+        EXPECT_EQ(rowsOfFile(replacement.aside), before);
     }
 }
 
@@ -945,10 +951,7 @@ TEST(DataControl, RowsAreToldApartWhenAColumnTakesANameOfTheRowId) {
         }
         const QStringList before = db.dump("Chemicals");
         DataControl data;
-        openOn(data, db);
-        bool found = false;
-        ASSERT_TRUE(data.findName("Toluene", NameMatch::Exact, found).ok());
-        ASSERT_TRUE(found);
+        ASSERT_NO_FATAL_FAILURE(findOn(data, db, "Toluene", NameMatch::Exact));
         FieldValue w;
         ASSERT_TRUE(data.field("W", w).ok());
         EXPECT_EQ(w.number, 92.14) << "Toluene's own values";
