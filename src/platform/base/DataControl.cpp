@@ -685,9 +685,8 @@ Status DataControl::Impl::run(Write write) {
         static_cast<void>(moveTo(hadCurrent && m_rows.has(place, current) ? place : m_rows.size()));
         return result;
     }
-    if (!sqlite::heldFileStamp(db, m_openPath, m_stamp).ok()) {
-        m_stamp.reset();
-    }
+    // A file that cannot be stamped now keeps no stamp: the next Refresh reads it again.
+    static_cast<void>(sqlite::heldFileStamp(db, m_openPath, m_stamp));
     m_fetchedRowid.reset();
     if (write.mode == Pending::Delete) {
         const std::size_t place = m_rows.placeOf(rowid);

@@ -17,7 +17,7 @@ namespace qb::sqlite {
 [[nodiscard]] Status heldFileBytes(sqlite3* db, qint64& bytes);
 
 // The stamp of the file the connection holds, while the path names that file; none where the
-// path names another file or none.
+// path names another file or none, and none when it fails.
 [[nodiscard]] Status heldFileStamp(sqlite3* db, const QString& path,
                                    std::optional<FileStamp>& stamp);
 
