@@ -134,10 +134,15 @@ void PropertyRecords::remove() {
     }
 }
 
-bool PropertyRecords::search(const QString& name, bool& found) {
+bool PropertyRecords::search(const QString& name, bool& found, Ambiguous ambiguous) {
     qb::BusyPointer busy;
     const qb::Status searched = searchRecords(m_side, m_controls.data, name, found);
     busy.done();
+    if (ambiguous == Ambiguous::Stored && searched.is(qb::FailureKind::AmbiguousName)) {
+        found = true;
+        prog().db.*m_side.found = FlagTrue;
+        return true;
+    }
     if (!searched.ok()) {
         reportDatabaseFault(m_side, searched);
         return false;

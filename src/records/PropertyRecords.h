@@ -46,9 +46,12 @@ public:
     void save(const std::function<void()>& checkFields);
     // Delete: the decision without validation.
     void remove();
+    // How a search takes a name that records hold in more than one other letter case: the
+    // decisions refuse it, as it names none of them; for Rename it is a stored name.
+    enum class Ambiguous { Refused, Stored };
     // The name search of the decisions and of Rename, with the hourglass; the found row is
     // current. False when it could not be made: the fault is reported and the chain ended.
-    bool search(const QString& name, bool& found);
+    bool search(const QString& name, bool& found, Ambiguous ambiguous = Ambiguous::Refused);
 
     // Runs a write of the table. The name list lets go of the table's names meanwhile, so
     // that the write changes them in place instead of copying them all; a write that fails

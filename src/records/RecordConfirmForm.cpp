@@ -114,6 +114,7 @@ qb::Status RecordConfirmForm::DeleteRecord() {
 void RecordConfirmForm::cmdDB_OK_Click() {
     qb::BusyPointer busy;
     qb::Status written = qb::Status::success();
+    bool wrote = true;
     PropertyRecords& records = m_side.properties();
     switch (prog().db.DBOpMode) {
     case DBOperation::Add:
@@ -127,16 +128,21 @@ void RecordConfirmForm::cmdDB_OK_Click() {
         written = records.writeTable([this] { return DeleteRecord(); });
         break;
     default:
-        break; // the simulation-only deletion writes nothing
+        wrote = false; // the simulation-only deletion writes nothing
+        break;
     }
     // The check inside the write found the record gone: named as the search names it.
     if (written.is(qb::FailureKind::RecordGone)) {
         written = notStored(m_side, m_controls->name.Caption());
     }
     if (written.ok()) {
+        const bool othersChanged = wrote && records.controls().data.otherRowsChanged();
         records.refill(m_controls->name.Caption());
         endRecordChain(m_side);
         busy.done();
+        if (othersChanged) {
+            showDatabaseBox(m_side, otherRecordsChangedPrompt(m_side));
+        }
     } else {
         // Nothing was written: the property dialog keeps the name, list and fields it had.
         busy.done();

@@ -17,6 +17,8 @@ void reportDatabaseFault(const RecordSide& side, const qb::Status& status) {
         showMessage(msg.*side.existsPrompt, msg.MsgStyle.toInt(), msg.*side.existsTitle);
     } else if (status.is(qb::FailureKind::Damaged)) {
         side.properties().readFailed(status);
+    } else if (status.is(qb::FailureKind::AmbiguousName)) {
+        showDatabaseBox(side, status.errorText());
     } else {
         showDatabaseBox(side, QStringLiteral("Nothing has been changed in the %1:\r\n%2")
                                   .arg(side.databaseName, status.errorText()));
@@ -42,6 +44,28 @@ QString unreadablePrompt(const RecordSide& side, const qb::Status& status) {
     const QString file =
         reason.contains(path) ? QString() : QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
     return QStringLiteral("The %1 cannot be read:\r\n%2%3").arg(side.databaseName, file, reason);
+}
+
+QString ambiguousPrompt(const RecordSide& side, const QString& name, const QStringList& stored) {
+    // A box of a screenful at most.
+    constexpr qsizetype mostNamesShown = 10;
+    QStringList lines;
+    for (const QString& each : stored.mid(0, mostNamesShown)) {
+        lines.append(QStringLiteral("\"%1\"").arg(each));
+    }
+    if (stored.size() > mostNamesShown) {
+        lines.append(QStringLiteral("and %1 more").arg(stored.size() - mostNamesShown));
+    }
+    return QStringLiteral("The %1 holds no %2 named \"%3\" exactly so, but more than one whose "
+                          "name differs from it only in letter case:\r\n%4\r\nNothing has been "
+                          "changed. Please type the name as one of them is stored.")
+        .arg(side.databaseName, side.recordName, name, lines.join(QStringLiteral("\r\n")));
+}
+
+QString otherRecordsChangedPrompt(const RecordSide& side) {
+    return QStringLiteral("The %1's own rules changed other records as well.\r\nThe list shows "
+                          "the records as they are stored now.")
+        .arg(side.databaseName);
 }
 
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns) {

@@ -25,6 +25,13 @@ qb::Status notStored(const RecordSide& side, const QString& name);
 // The prompt of a database file that cannot be read, naming it and the reason.
 QString unreadablePrompt(const RecordSide& side, const qb::Status& status);
 
+// The prompt of a name that no record holds as typed and records hold in more than one other
+// letter case: it names them and asks for the name as one of them is stored.
+QString ambiguousPrompt(const RecordSide& side, const QString& name, const QStringList& stored);
+
+// The prompt after a write that the table's own rules made change other records as well.
+QString otherRecordsChangedPrompt(const RecordSide& side);
+
 // The prompt of a stored record whose columns hold no usable number.
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns);
 

@@ -126,7 +126,7 @@ void RecordMessageForm::cmdDBMess2_Click() {
         return;
     }
     bool found = false;
-    if (!m_side.properties().search(name, found)) {
+    if (!m_side.properties().search(name, found, PropertyRecords::Ambiguous::Stored)) {
         Unload();
         return;
     }

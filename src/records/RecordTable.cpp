@@ -1,5 +1,7 @@
 #include "RecordTable.h"
 
+#include "RecordFault.h"
+
 #include <FieldTable.h>
 
 namespace {
@@ -31,7 +33,10 @@ qb::Status openRecords(const RecordSide& side, qb::DataControl& data) {
 qb::Status searchRecords(const RecordSide& side, qb::DataControl& data, const QString& name,
                          bool& found) {
     qb::Status searched = qb::searchName(data, prog().db.*side.path, side.table, name, found);
-    if (searched.ok()) {
+    if (searched.is(qb::FailureKind::AmbiguousName)) {
+        searched = qb::Status::failure(ambiguousPrompt(side, name, data.namesIgnoringCase(name)),
+                                       qb::FailureKind::AmbiguousName);
+    } else if (searched.ok()) {
         searched = checkColumns(side, data);
     }
     if (!searched.ok()) {

@@ -12,7 +12,9 @@
 // Opens the table, first row current.
 [[nodiscard]] qb::Status openRecords(const RecordSide& side, qb::DataControl& data);
 
-// The name search: the first row whose name equals `name` with letter case ignored becomes
-// current; not found leaves no row current. The side's found flag tells the outcome.
+// The name search: the row named `name` exactly so, else the one whose name equals it with
+// letter case ignored, becomes current; not found leaves no row current. A name stored in more
+// than one other letter case fails as AmbiguousName with the box's prompt that names them. The
+// side's found flag tells the outcome.
 [[nodiscard]] qb::Status searchRecords(const RecordSide& side, qb::DataControl& data,
                                        const QString& name, bool& found);

@@ -1,13 +1,14 @@
 #include "BothSides.h"
 
 #include <ModalSeam.h>
+#include <ProgramState.h>
 
 using namespace qb;
 using namespace qb::testing;
 
 // A table made elsewhere holds a record's name twice, in two letter cases: each is its own
-// record, picked, changed and deleted as itself; a name typed in a third case still finds the
-// first of them.
+// record, picked, changed and deleted as itself; a name typed in a third case names neither,
+// and nothing is written for it.
 class CaseTwins : public RecordTest {
 protected:
     // The first stored record's twin, its name in capitals and its first value doubled, added
@@ -65,36 +66,73 @@ TEST_P(CaseTwins, DeletingATwinLeavesTheOtherAsItWas) {
     expectChainEnded();
 }
 
-// The stored name takes the letter case typed; only the record found is changed.
+// Only the record the name finds is changed.
 TEST_P(CaseTwins, AChangeChangesOnlyTheRecordTheNameFinds) {
-    struct Case {
-        const char* what;
-        bool twin;      // the name typed is the twin's, else the original's in lower case
-        int changedRow; // 0 the original, -1 the last row, the twin
-    };
-    const Case cases[] = {
-        {"the twin, by its own name", true, -1},
-        {"the name in a third case finds the first", false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    addTwin();
+    properties();
+    const QStringList before = rows();
+    const qsizetype row = before.size() - 1;
+    QStringList changed = before[row].split(QLatin1Char('|'));
+    changed[1] = QStringLiteral("7");
+    pickItem(controls().form, controls().name.objectName(), int(row));
+    editFirstValue(changed[1]);
+    saveAsChange();
+    EXPECT_TRUE(seam().msgBoxes().isEmpty());
+    QStringList expected = before;
+    expected[row] = changed.join(QLatin1Char('|'));
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(shown().name, m_twinName);
+    expectChainEnded();
+}
+
+// With the twins stored, a name in a third letter case could be either: Save and Delete write
+// nothing, and a box names the two as stored and asks for one of them. For Rename, which wants
+// a name no record holds, it is a stored name.
+TEST_P(CaseTwins, ANameInAThirdCaseIsTakenForNeitherTwin) {
+    enum class Operation { Save, Delete, Rename };
+    const Operation operations[] = {Operation::Save, Operation::Delete, Operation::Rename};
+    for (const Operation operation : operations) {
+        SCOPED_TRACE(int(operation));
         startAfresh();
         addTwin();
         properties();
         const QStringList before = rows();
-        const qsizetype row = c.changedRow < 0 ? before.size() - 1 : c.changedRow;
-        QStringList changed = before[row].split(QLatin1Char('|'));
-        changed[0] = c.twin ? m_twinName : changed[0].toLower();
-        changed[1] = QStringLiteral("7");
-        pickItem(controls().form, controls().name.objectName(), int(row));
-        typeInto(controls().form, controls().name.objectName(), changed[0]);
-        editFirstValue(changed[1]);
-        saveAsChange();
-        EXPECT_TRUE(seam().msgBoxes().isEmpty());
-        QStringList expected = before;
-        expected[row] = changed.join(QLatin1Char('|'));
-        EXPECT_EQ(rows(), expected);
-        EXPECT_EQ(shown().name, changed[0]);
+        const QString name = m_original.section(QLatin1Char('|'), 0, 0);
+        const QString thirdCase = name.toLower();
+        ASSERT_NE(thirdCase, name);
+        pickItem(controls().form, controls().name.objectName(), controls().name.ListCount() - 1);
+        editFirstValue(QStringLiteral("7"));
+        if (operation == Operation::Rename) {
+            seam().actOnModal(GetParam().messageDialog, [&](Form& dialog) {
+                typeInto(dialog, GetParam().newNameBox, thirdCase);
+                click(dialog, QStringLiteral("cmdDBMess2"));
+                EXPECT_EQ(prog().db.DBOpMode, DBOperation::Save) << "the dialog stays open";
+                click(dialog, QStringLiteral("cmdDBMessCanc"));
+            });
+        } else {
+            typeInto(controls().form, controls().name.objectName(), thirdCase);
+        }
+        const Shown typed = shown();
+        seam().answerMsgBox(mbOK);
+        click(controls().form, operation == Operation::Delete ? QStringLiteral("cmdDelete")
+                                                              : QStringLiteral("cmdSave"));
+        const QList<MsgBoxCall>& boxes = seam().msgBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        if (operation == Operation::Rename) {
+            EXPECT_EQ(boxes[0].title, side().rename.inUseTitle);
+            EXPECT_EQ(boxes[0].prompt, side().rename.inUsePrompt);
+        } else {
+            EXPECT_EQ(boxes[0].title, side().databaseTitle);
+            EXPECT_EQ(boxes[0].style, 48);
+            for (const QString& part :
+                 {QStringLiteral("\"%1\"").arg(thirdCase), QStringLiteral("\"%1\"").arg(name),
+                  QStringLiteral("\"%1\"").arg(m_twinName),
+                  QStringLiteral("Please type the name as one of them is stored.")}) {
+                EXPECT_TRUE(boxes[0].prompt.contains(part)) << boxes[0].prompt.toStdString();
+            }
+        }
+        EXPECT_EQ(rows(), before) << "nothing is written";
+        EXPECT_EQ(shown(), typed);
         expectChainEnded();
     }
 }

@@ -160,59 +160,106 @@ TEST_P(RecordRaces, AnAdditionOfANameAddedMeanwhileStoresNothingAndSaysItExists)
     }
 }
 
-// A sync tool puts another copy of the database in place while the change waits for the lock
-// another program holds: neither file is written, the box says why, the list shows the records
-// of the file now under the path, and the next change lands in it.
-TEST_P(RecordRaces, AChangeWhileAnotherFileIsPutInPlaceWritesNothingAndTheNextLandsInIt) {
-    const Side& s = GetParam();
-    properties();
-    const QString path = databasePath();
-    const QString aside = m_dir.filePath(QStringLiteral("aside.db"));
-    const QString copy = m_dir.filePath(QStringLiteral("copy.db"));
-    ASSERT_TRUE(QFile::copy(path, copy));
-    qb::testing::execSql(copy, deleteLastRowSql());
-    const QStringList before = rows();
-    const QStringList inPlace = rowsOf(copy);
-    const auto change = [&](const std::function<void()>& inTheDialog, bool boxAfter) {
-        pickItem(controls().form, controls().name.objectName(), 0);
-        editFirstValue("7");
-        seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
-        seam().actOnModal(s.confirmation, [&](Form& dialog) {
-            inTheDialog();
-            click(dialog, "cmdDB_OK");
-        });
-        if (boxAfter) {
-            seam().answerMsgBox(mbOK);
-        }
-        click(controls().form, "cmdSave");
+// A sync tool puts another copy of the database in place, or points the link that the program
+// opens at it, while the confirmation dialog is open or while the change waits for the lock
+// another program holds. The file read before is never written. Before the write the change
+// finds the record in the file now under the path, as it finds every record afresh; during the
+// wait it writes nothing and the box says why. The list then shows that file's records, and the
+// next change lands in it.
+TEST_P(RecordRaces, AChangeWhileAnotherFileComesUnderThePathWritesOnlyThatFile) {
+    enum class Swap { FileOverPath, LinkRepointed };
+    struct Case {
+        const char* what;
+        Swap swap;
+        When when;
     };
+    const Case cases[] = {
+        {"a file put in place, the dialog open", Swap::FileOverPath, When::ConfirmationOpen},
+        {"a file put in place, in the lock wait", Swap::FileOverPath, When::LockWait},
+        {"a link re-pointed, the dialog open", Swap::LinkRepointed, When::ConfirmationOpen},
+        {"a link re-pointed, in the lock wait", Swap::LinkRepointed, When::LockWait},
+    };
+    const Side& s = GetParam();
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        const QString file = databasePath();
+        const QString tag = QString::number(++made);
+        const QString copy = m_dir.filePath(QStringLiteral("copy%1.db").arg(tag));
+        ASSERT_TRUE(QFile::copy(file, copy));
+        qb::testing::execSql(copy, deleteLastRowSql());
+        // The file read first, where it stays after the swap.
+        QString before = file;
+        QString link;
+        if (c.swap == Swap::LinkRepointed) {
+            link = m_dir.filePath(QStringLiteral("link%1.db").arg(tag));
+            ASSERT_TRUE(QFile::link(file, link));
+            databasePath() = link;
+        } else {
+            before = m_dir.filePath(QStringLiteral("aside%1.db").arg(tag));
+        }
+        const auto swapIn = [&] {
+            if (c.swap == Swap::FileOverPath) {
+                putInPlace(copy, file, before);
+            } else {
+                repointLink(link, copy);
+            }
+        };
+        properties();
+        const QStringList stored = rows();
+        const QStringList inPlace = rowsOf(copy);
+        const auto change = [&](const std::function<void()>& inTheDialog, bool boxAfter) {
+            pickItem(controls().form, controls().name.objectName(), 0);
+            editFirstValue("7");
+            seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
+            seam().actOnModal(s.confirmation, [&](Form& dialog) {
+                inTheDialog();
+                click(dialog, "cmdDB_OK");
+            });
+            if (boxAfter) {
+                seam().answerMsgBox(mbOK);
+            }
+            click(controls().form, "cmdSave");
+        };
+        QStringList changed = inPlace;
+        QStringList first = changed[0].split(QLatin1Char('|'));
+        first[1] = QStringLiteral("7");
+        changed[0] = first.join(QLatin1Char('|'));
 
-    OtherConnection other(path);
-    change(
-        [&] {
-            other.actDuringLockWait(
-                controls().data, [&] { putInPlace(copy, path, aside); },
-                OtherConnection::Lock::Write);
-        },
-        true);
-    controls().data.setBusyHandler({});
-    expectOneDatabaseBox(QStringLiteral("Another file was put in place"));
-    EXPECT_EQ(rowsOf(aside), before) << "the file read before is written";
-    EXPECT_EQ(rows(), inPlace) << "the file put in place is written";
-    QStringList names;
-    for (const QString& row : inPlace) {
-        names.append(row.section(QLatin1Char('|'), 0, 0));
+        OtherConnection other(file);
+        const bool waited = c.when == When::LockWait;
+        change(
+            [&] {
+                if (waited) {
+                    other.actDuringLockWait(controls().data, swapIn, OtherConnection::Lock::Write);
+                } else {
+                    swapIn();
+                }
+            },
+            waited);
+        controls().data.setBusyHandler({});
+        if (waited) {
+            expectOneDatabaseBox(QStringLiteral("Another file was put in place"));
+            EXPECT_EQ(rows(), inPlace) << "the file now under the path is written";
+        } else {
+            EXPECT_TRUE(seam().msgBoxes().isEmpty());
+            EXPECT_EQ(rows(), changed);
+        }
+        EXPECT_EQ(rowsOf(before), stored) << "the file read before is written";
+        QStringList names;
+        for (const QString& row : inPlace) {
+            names.append(row.section(QLatin1Char('|'), 0, 0));
+        }
+        EXPECT_EQ(shown().list, names);
+        expectChainEnded();
+
+        if (waited) {
+            change([] {}, false);
+            EXPECT_EQ(rows(), changed);
+        }
+        EXPECT_EQ(rowsOf(before), stored);
     }
-    EXPECT_EQ(shown().list, names);
-    expectChainEnded();
-
-    change([] {}, false);
-    QStringList changed = inPlace;
-    QStringList first = changed[0].split(QLatin1Char('|'));
-    first[1] = QStringLiteral("7");
-    changed[0] = first.join(QLatin1Char('|'));
-    EXPECT_EQ(rows(), changed);
-    EXPECT_EQ(rowsOf(aside), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, RecordRaces, ::testing::ValuesIn(bothSides()), sideName);

@@ -55,4 +55,10 @@ void putInPlace(const QString& file, const QString& path, const QString& aside) 
     ASSERT_EQ(std::rename(file.toUtf8().constData(), path.toUtf8().constData()), 0);
 }
 
+void repointLink(const QString& path, const QString& file) {
+    const QByteArray made = (path + QStringLiteral(".new")).toUtf8();
+    ASSERT_EQ(::symlink(file.toUtf8().constData(), made.constData()), 0);
+    ASSERT_EQ(std::rename(made.constData(), path.toUtf8().constData()), 0);
+}
+
 } // namespace qb::testing

@@ -41,5 +41,7 @@ private:
 // Puts the file in place of the database at `path` as a sync tool does, in one rename; the
 // file there before stays reachable as `aside`.
 void putInPlace(const QString& file, const QString& path, const QString& aside);
+// Points the symbolic link at `path` at another file, in one rename of a new link over it.
+void repointLink(const QString& path, const QString& file);
 
 } // namespace qb::testing

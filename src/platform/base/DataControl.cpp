@@ -1,10 +1,10 @@
 #include "DataControl.h"
 
 #include "DatabaseCheck.h"
-#include "FileStamp.h"
 #include "HeldFile.h"
 #include "NameCompare.h"
 #include "NumberText.h"
+#include "RowChanges.h"
 #include "SqliteHandle.h"
 #include "TableRows.h"
 
@@ -58,6 +58,9 @@ public:
     bool isEOF() const { return !m_current.has_value(); }
     const QStringList& columnNames() const { return m_rows.columns(); }
     TextList names() const { return m_rows.names(); }
+    QStringList namesIgnoringCase(const QString& name) const {
+        return m_rows.namesIgnoringCase(name);
+    }
     bool hasColumn(const QString& column) const { return columnIndex(column) >= 0; }
     [[nodiscard]] Status field(int index, FieldValue& value) const;
     [[nodiscard]] Status field(const QString& column, FieldValue& value) const;
@@ -68,6 +71,7 @@ public:
     [[nodiscard]] Status setField(const QString& column, double number);
     [[nodiscard]] Status update();
     [[nodiscard]] Status remove();
+    bool otherRowsChanged() const { return m_otherRowsChanged; }
 
 private:
     struct Assignment {
@@ -85,30 +89,33 @@ private:
         std::optional<QString> heldName; // its name when it was read
         std::optional<QString> newName;  // the name stored, where the write sets one
     };
+    // What a write stored, as the file holds it inside the write's transaction.
+    struct Written {
+        sqlite3_int64 rowid = 0;
+        std::optional<QString> name; // the row's name, where the row is there
+        bool stored = false;         // the row is there (an addition or a change)
+        bool otherRows = false;      // the table's own rules changed other rows too
+        bool rowsReread = false;     // the rows held were read again inside the transaction
+    };
 
     // A new connection to the file under the path and the rows read in a read transaction of
     // their own; no row current.
     [[nodiscard]] Status reread();
     [[nodiscard]] Status readOnce();
-    // Inside the caller's transaction: the lock, the file's check, then its rows. Fails as
-    // FileReplaced where the path no longer names the file the connection holds.
+    // Inside the caller's transaction: the lock, the file's state and check, then its rows.
+    // Fails as FileReplaced where the path no longer names the file the connection holds;
+    // nothing is held after a failure.
     [[nodiscard]] Status readRows();
+    [[nodiscard]] Status readLockedRows();
     // Runs `read` in a read transaction of its own: what it finds is of one state of the file.
     [[nodiscard]] Status inReadTransaction(const std::function<Status()>& read) const;
-    // Whether the file, as `now` stamps it, changed since the last read: another program wrote
-    // it, changed its permissions or put another file in its place.
-    [[nodiscard]] Status fileChanged(const FileStamp& now, bool& changed);
-    [[nodiscard]] Status readDataVersion(sqlite3_int64& version);
+    // Commits where `result` is a success, else rolls back; the one place where a transaction
+    // ends, and so where damage it found is remembered.
+    [[nodiscard]] Status endTransaction(Status result) const;
     void applyBusyHandling();
     static int onBusy(void* impl, int count);
     bool rowsUsable() const { return m_db && m_rowsValid; }
     [[nodiscard]] Status requireOpen() const;
-    // Damage found in the file as it still stands under the path.
-    [[nodiscard]] Status knownDamage() const;
-    // Keeps a damaged file's fault with the file state it was found in, while the lock of the
-    // read or write that found it is held; any other passes as it is.
-    Status noted(const Status& status) const;
-    Status replaced() const;
     void dropConnection();
     [[nodiscard]] Status moveTo(std::size_t row);
     [[nodiscard]] Status fetchCurrentRow() const;
@@ -117,10 +124,12 @@ private:
     [[nodiscard]] Status startBuffer(Pending mode);
     [[nodiscard]] Status assign(const QString& column, Assignment assignment);
     [[nodiscard]] Status run(Write write);
-    [[nodiscard]] Status writeLocked(const Write& write, sqlite3_int64& rowid);
+    [[nodiscard]] Status writeLocked(const Write& write, Written& written);
+    [[nodiscard]] Status execute(const Write& write, Written& written);
     [[nodiscard]] Status replacedDuringWrite();
     [[nodiscard]] Status checkWrite(const Write& write) const;
-    [[nodiscard]] Status storedName(sqlite3_int64 rowid, std::optional<QString>& name);
+    [[nodiscard]] Status storedName(Written& written) const;
+    [[nodiscard]] Status countRows(qint64& count) const;
     int columnIndex(const QString& column) const;
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
@@ -136,23 +145,19 @@ private:
     QString m_openTable; // the record source as last read
     TableRows m_rows;
     bool m_rowsValid = false;
-    // The file as the rows were read from it, or as the control's own last write left it; none
-    // where that is not known, so that the next Refresh reads again.
-    std::optional<FileStamp> m_stamp;
-    sqlite3_int64 m_dataVersion = 0;
+    // What the rows were read from; reads of a row's values, const to the caller, find damage
+    // too.
+    mutable HeldFile m_file;
     std::optional<std::size_t> m_current;
     // The row the next MoveNext makes current; kept when the current row is deleted.
     std::optional<std::size_t> m_next;
     // The values of the row last read whole, by rowid.
     mutable std::optional<sqlite3_int64> m_fetchedRowid;
     mutable std::vector<FieldValue> m_fetched;
-    // The fault of a damaged file and the file it was found in.
-    mutable Status m_damage = Status::success();
-    mutable QString m_damagePath;
-    mutable FileStamp m_damageStamp;
     Pending m_pending = Pending::None;
     std::vector<Assignment> m_buffer;
     QString m_bufferError;
+    bool m_otherRowsChanged = false;
 };
 
 DataControl::DataControl() : m_impl(std::make_unique<Impl>()) {}
@@ -203,6 +208,10 @@ TextList DataControl::names() const {
     return m_impl->names();
 }
 
+QStringList DataControl::namesIgnoringCase(const QString& name) const {
+    return m_impl->namesIgnoringCase(name);
+}
+
 bool DataControl::hasColumn(const QString& column) const {
     return m_impl->hasColumn(column);
 }
@@ -241,6 +250,10 @@ Status DataControl::Update() {
 
 Status DataControl::Delete() {
     return m_impl->remove();
+}
+
+bool DataControl::otherRowsChanged() const {
+    return m_impl->otherRowsChanged();
 }
 
 void DataControl::Impl::setBusyHandler(BusyHandler handler) {
@@ -284,15 +297,13 @@ Status DataControl::Impl::refresh() {
         dropConnection();
         return Status::failure(QStringLiteral("No database name is set."));
     }
-    if (Status damage = knownDamage(); !damage.ok()) {
+    if (Status damage = m_file.knownDamage(m_databaseName); !damage.ok()) {
         dropConnection();
         return damage;
     }
-    if (rowsUsable() && m_openPath == m_databaseName && m_openTable == m_recordSource) {
-        bool changed = true;
-        if (fileChanged(stampOf(m_openPath), changed).ok() && !changed) {
-            return moveTo(0);
-        }
+    if (rowsUsable() && m_openPath == m_databaseName && m_openTable == m_recordSource &&
+        !m_file.changed(m_db.get(), m_openPath)) {
+        return moveTo(0);
     }
     if (Status read = reread(); !read.ok()) {
         return read;
@@ -330,18 +341,24 @@ Status DataControl::Impl::readOnce() {
 }
 
 Status DataControl::Impl::inReadTransaction(const std::function<Status()>& read) const {
-    sqlite3* db = m_db.get();
-    if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN")); !begun.ok()) {
+    if (Status begun = sqlite::execute(m_db.get(), QStringLiteral("BEGIN")); !begun.ok()) {
         return begun;
     }
-    Status result = read();
+    return endTransaction(read());
+}
+
+Status DataControl::Impl::endTransaction(Status result) const {
+    sqlite3* db = m_db.get();
     if (result.ok()) {
         result = sqlite::execute(db, QStringLiteral("COMMIT"));
     }
-    if (!sqlite3_get_autocommit(db)) {
-        // A read's own fault is the one to report; its transaction also ends with the
-        // connection.
-        static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
+    if (!result.ok()) {
+        m_file.transactionFailed(db, m_openPath, result);
+        if (!sqlite3_get_autocommit(db)) {
+            // The transaction's own fault is the one to report. A rollback fails only where
+            // the disk or memory gives out; the transaction then ends with the connection.
+            static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
+        }
     }
     return result;
 }
@@ -351,94 +368,41 @@ Status DataControl::Impl::readRows() {
     m_next.reset();
     m_rowsValid = false;
     m_fetchedRowid.reset();
-    m_rows.clear();
+    Status read = readLockedRows();
+    if (read.ok()) {
+        m_rowsValid = true;
+    } else {
+        m_rows.clear();
+        m_file.forget();
+    }
+    return read;
+}
+
+Status DataControl::Impl::readLockedRows() {
     sqlite3* db = m_db.get();
     // The first read takes the file's lock, waiting out another program's write: every figure
-    // after it, the file's length among them, is of the one state the rows are read in.
+    // after it is of the one state the rows are read in.
     if (Status locked = sqlite::execute(db, QStringLiteral("PRAGMA schema_version"));
         !locked.ok()) {
-        return noted(locked);
+        return locked;
     }
-    std::optional<FileStamp> stamp;
-    if (Status held = sqlite::heldFileStamp(db, m_openPath, stamp); !held.ok()) {
-        return held;
+    if (Status taken = m_file.take(db, m_openPath); !taken.ok()) {
+        return taken;
     }
-    if (!stamp) {
-        return replaced();
+    qint64 bytes = 0;
+    if (Status measured = heldFileBytes(db, bytes); !measured.ok()) {
+        return measured;
     }
-    if (Status whole = sqlite::checkDatabaseFile(db); !whole.ok()) {
-        return noted(whole);
+    if (Status whole = sqlite::checkDatabaseFile(db, bytes); !whole.ok()) {
+        return whole;
     }
-    if (Status read = m_rows.read(db, m_openTable, stamp->size); !read.ok()) {
-        return noted(read);
-    }
-    if (Status version = readDataVersion(m_dataVersion); !version.ok()) {
-        m_rows.clear();
-        return noted(version);
-    }
-    m_stamp = stamp;
-    m_rowsValid = true;
-    return Status::success();
-}
-
-Status DataControl::Impl::fileChanged(const FileStamp& now, bool& changed) {
-    changed = true;
-    if (!m_stamp || now != *m_stamp) {
-        return Status::success();
-    }
-    sqlite3_int64 version = 0;
-    if (Status read = readDataVersion(version); !read.ok()) {
-        return read;
-    }
-    changed = version != m_dataVersion;
-    return Status::success();
-}
-
-// Changes only when another connection commits; the control's own writes leave it.
-Status DataControl::Impl::readDataVersion(sqlite3_int64& version) {
-    sqlite::Statement query(m_db.get(), QStringLiteral("PRAGMA data_version"));
-    if (query.step() != sqlite::Statement::Step::Row) {
-        return query.failure();
-    }
-    version = sqlite3_column_int64(query.handle(), 0);
-    return Status::success();
-}
-
-Status DataControl::Impl::knownDamage() const {
-    if (!m_damage.ok() && m_damagePath == m_databaseName &&
-        stampOf(m_databaseName) == m_damageStamp) {
-        return m_damage;
-    }
-    return Status::success();
-}
-
-Status DataControl::Impl::noted(const Status& status) const {
-    if (!status.is(FailureKind::Damaged) || !m_db) {
-        return status;
-    }
-    // Outside the lock the file may already stand otherwise: another look at it decides.
-    sqlite3* db = m_db.get();
-    std::optional<FileStamp> found;
-    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE &&
-        sqlite::heldFileStamp(db, m_openPath, found).ok() && found) {
-        m_damage = status;
-        m_damagePath = m_openPath;
-        m_damageStamp = *found;
-    }
-    return status;
+    return m_rows.read(db, m_openTable, bytes);
 }
 
 Status DataControl::Impl::recordGone() const {
     return Status::failure(
         QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
         FailureKind::RecordGone);
-}
-
-Status DataControl::Impl::replaced() const {
-    return Status::failure(
-        QStringLiteral("Another file was put in place of the database \"%1\" meanwhile.")
-            .arg(m_openPath),
-        FailureKind::FileReplaced);
 }
 
 Status DataControl::Impl::requireOpen() const {
@@ -514,7 +478,7 @@ Status DataControl::Impl::fetchCurrentRow() const {
     if (m_fetchedRowid == rowid) {
         return Status::success();
     }
-    if (Status damage = knownDamage(); !damage.ok()) {
+    if (Status damage = m_file.knownDamage(m_openPath); !damage.ok()) {
         return damage;
     }
     return inReadTransaction([this, rowid] { return fetchRow(rowid); });
@@ -527,7 +491,7 @@ Status DataControl::Impl::fetchRow(sqlite3_int64 rowid) const {
     query.bind(1, rowid);
     switch (query.step()) {
     case sqlite::Statement::Step::Error:
-        return noted(query.failure());
+        return query.failure();
     case sqlite::Statement::Step::Done:
         return recordGone();
     case sqlite::Statement::Step::Row:
@@ -555,9 +519,17 @@ Status DataControl::Impl::findName(const QString& name, NameMatch match, bool& f
     if (Status refreshed = refresh(); !refreshed.ok()) {
         return refreshed;
     }
-    const std::optional<std::size_t> row = m_rows.find(name, match);
-    found = row.has_value();
-    return moveTo(row.value_or(m_rows.size()));
+    const TableRows::Found row = m_rows.find(name, match);
+    found = row.row.has_value();
+    static_cast<void>(moveTo(row.row.value_or(m_rows.size())));
+    if (row.ambiguous) {
+        return Status::failure(
+            QStringLiteral("No record of table \"%1\" is named \"%2\" exactly so, and more than "
+                           "one is with letter case ignored.")
+                .arg(m_openTable, name),
+            FailureKind::AmbiguousName);
+    }
+    return Status::success();
 }
 
 Status DataControl::Impl::addNew() {
@@ -648,7 +620,8 @@ Status DataControl::Impl::remove() {
 }
 
 Status DataControl::Impl::run(Write write) {
-    if (Status damage = knownDamage(); !damage.ok()) {
+    m_otherRowsChanged = false;
+    if (Status damage = m_file.knownDamage(m_openPath); !damage.ok()) {
         return damage;
     }
     if (Status open = requireOpen(); !open.ok()) {
@@ -660,44 +633,38 @@ Status DataControl::Impl::run(Write write) {
     // IMMEDIATE takes the write lock up front, waiting out another copy as the busy handling
     // says; from here to COMMIT no other connection changes the file.
     if (Status begun = sqlite::execute(db, QStringLiteral("BEGIN IMMEDIATE")); !begun.ok()) {
-        return noted(begun);
+        return begun;
     }
-    sqlite3_int64 rowid = write.rowid;
-    Status result = writeLocked(write, rowid);
-    std::optional<QString> name;
-    if (result.ok() && write.mode != Pending::Delete) {
-        result = storedName(rowid, name);
-    }
-    if (result.ok()) {
-        result = noted(sqlite::execute(db, QStringLiteral("COMMIT")));
-    }
-    if (!result.ok()) {
-        if (!sqlite3_get_autocommit(db)) {
-            // The write's own fault is the one to report. A rollback fails only where the disk
-            // or memory gives out; the transaction then ends when the connection closes.
-            static_cast<void>(sqlite::execute(db, QStringLiteral("ROLLBACK")));
-        }
+    Written written;
+    if (Status result = endTransaction(writeLocked(write, written)); !result.ok()) {
         if (result.is(FailureKind::FileReplaced)) {
             return replacedDuringWrite();
+        }
+        // Rows read with the write's own changes went with its rollback.
+        if (written.rowsReread) {
+            static_cast<void>(reread());
         }
         // The row that was current stays so where the table still holds it.
         const std::size_t place = m_rows.placeOf(current);
         static_cast<void>(moveTo(hadCurrent && m_rows.has(place, current) ? place : m_rows.size()));
         return result;
     }
-    // A file that cannot be stamped now keeps no stamp: the next Refresh reads it again.
-    static_cast<void>(sqlite::heldFileStamp(db, m_openPath, m_stamp));
+    m_file.restamp(db, m_openPath);
     m_fetchedRowid.reset();
+    m_otherRowsChanged = written.otherRows;
+    const std::size_t place = m_rows.placeOf(written.rowid);
     if (write.mode == Pending::Delete) {
-        const std::size_t place = m_rows.placeOf(rowid);
-        m_rows.erase(place);
+        if (!written.rowsReread) {
+            m_rows.erase(place);
+        }
         m_current.reset();
         m_next = place;
-    } else {
-        m_rows.store(rowid, name);
-        static_cast<void>(moveTo(m_rows.placeOf(rowid)));
+        return Status::success();
     }
-    return Status::success();
+    if (!written.rowsReread) {
+        m_rows.store(written.rowid, written.name);
+    }
+    return moveTo(m_rows.has(place, written.rowid) ? place : m_rows.size());
 }
 
 Status DataControl::Impl::replacedDuringWrite() {
@@ -707,20 +674,16 @@ Status DataControl::Impl::replacedDuringWrite() {
         return read;
     }
     return Status::failure(
-        QStringLiteral("Another file was put in place of the database \"%1\" while the write "
-                       "waited for it. The records shown now are that file's.")
+        QStringLiteral("Another file was put in place of the database \"%1\" since its records "
+                       "were read. The records shown now are that file's.")
             .arg(m_openPath),
         FailureKind::FileReplaced);
 }
 
-Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) {
-    sqlite3* db = m_db.get();
-    // A file put in place of the one read has another stamp: reading the rows again finds it.
-    bool changed = true;
-    if (Status checked = fileChanged(stampOf(m_openPath), changed); !checked.ok()) {
-        return noted(checked);
-    }
-    if (changed) {
+Status DataControl::Impl::writeLocked(const Write& write, Written& written) {
+    // A file put in place of the one read, or a link on the path pointed at another, has
+    // another stamp: reading the rows again finds it.
+    if (m_file.changed(m_db.get(), m_openPath)) {
         if (Status read = readRows(); !read.ok()) {
             return read;
         }
@@ -728,6 +691,37 @@ Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) 
     if (Status allowed = checkWrite(write); !allowed.ok()) {
         return allowed;
     }
+    const std::size_t rowsBefore = m_rows.size();
+    if (Status executed = execute(write, written); !executed.ok()) {
+        return executed;
+    }
+    if (write.mode != Pending::Delete) {
+        if (Status named = storedName(written); !named.ok()) {
+            return named;
+        }
+        // Rows that a conflict clause of the table replaces go untold: the count shows them.
+        qint64 rows = 0;
+        if (Status counted = countRows(rows); !counted.ok()) {
+            return counted;
+        }
+        const std::size_t expected = rowsBefore + (write.mode == Pending::Add ? 1 : 0);
+        written.otherRows = written.otherRows || !written.stored || std::size_t(rows) != expected;
+    }
+    if (!written.otherRows) {
+        return Status::success();
+    }
+    // The rows held become the file's as the write leaves it.
+    written.rowsReread = true;
+    qint64 bytes = 0;
+    if (Status measured = heldFileBytes(m_db.get(), bytes); !measured.ok()) {
+        return measured;
+    }
+    return m_rows.read(m_db.get(), m_openTable, bytes);
+}
+
+Status DataControl::Impl::execute(const Write& write, Written& written) {
+    sqlite3* db = m_db.get();
+    const RowChanges changes(db, m_openTable);
     sqlite::Statement statement(db, write.sql);
     int index = 1;
     for (const Assignment& assignment : write.values) {
@@ -741,7 +735,7 @@ Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) 
         statement.bind(index, write.rowid);
     }
     if (statement.step() == sqlite::Statement::Step::Error) {
-        return noted(statement.failure());
+        return statement.failure();
     }
     if (sqlite3_changes(db) == 0) {
         // The row is there: a rule of the table itself set the write aside.
@@ -749,9 +743,9 @@ Status DataControl::Impl::writeLocked(const Write& write, sqlite3_int64& rowid) 
             QStringLiteral("Table \"%1\" took the write without storing it.").arg(m_openTable),
             FailureKind::NothingChanged);
     }
-    if (write.mode == Pending::Add) {
-        rowid = sqlite3_last_insert_rowid(db);
-    }
+    // A trigger's own insertions leave the statement's row id.
+    written.rowid = write.mode == Pending::Add ? sqlite3_last_insert_rowid(db) : write.rowid;
+    written.otherRows = changes.otherThan(written.rowid);
     return Status::success();
 }
 
@@ -769,9 +763,12 @@ Status DataControl::Impl::checkWrite(const Write& write) const {
         place = row;
     }
     if (write.newName) {
-        const bool keepsItsName = write.mode == Pending::Edit && write.heldName &&
-                                  foldedName(*write.heldName) == foldedName(*write.newName);
-        if (!keepsItsName && m_rows.holdsName(*write.newName, place)) {
+        // A row may change the letter case of its own name, where another row holds it in a
+        // third case too; a name that another row holds exactly so it may not take.
+        const bool ownNameRecased = write.mode == Pending::Edit && write.heldName &&
+                                    foldedName(*write.heldName) == foldedName(*write.newName);
+        const NameMatch taken = ownNameRecased ? NameMatch::Exact : NameMatch::ExactElseIgnoreCase;
+        if (m_rows.holdsName(*write.newName, place, taken)) {
             return Status::failure(
                 QStringLiteral("Another record of table \"%1\" already holds the name \"%2\".")
                     .arg(m_openTable, *write.newName),
@@ -781,15 +778,33 @@ Status DataControl::Impl::checkWrite(const Write& write) const {
     return Status::success();
 }
 
-Status DataControl::Impl::storedName(sqlite3_int64 rowid, std::optional<QString>& name) {
+Status DataControl::Impl::storedName(Written& written) const {
     sqlite::Statement query(m_db.get(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
                                             .arg(sqlite::quoteIdentifier(m_rows.columns()[0]),
                                                  quotedTable(), m_rows.rowidName()));
-    query.bind(1, rowid);
-    if (query.step() != sqlite::Statement::Step::Row) {
-        return noted(query.failure());
+    query.bind(1, written.rowid);
+    switch (query.step()) {
+    case sqlite::Statement::Step::Error:
+        return query.failure();
+    case sqlite::Statement::Step::Done:
+        // A rule of the table took the row away again.
+        written.stored = false;
+        return Status::success();
+    case sqlite::Statement::Step::Row:
+        break;
     }
-    name = nameOfColumn(query.handle(), 0);
+    written.stored = true;
+    written.name = nameOfColumn(query.handle(), 0);
+    return Status::success();
+}
+
+Status DataControl::Impl::countRows(qint64& count) const {
+    sqlite::Statement query(m_db.get(),
+                            QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
+    if (query.step() != sqlite::Statement::Step::Row) {
+        return query.failure();
+    }
+    count = sqlite3_column_int64(query.handle(), 0);
     return Status::success();
 }
 

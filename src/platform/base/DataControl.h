@@ -34,11 +34,14 @@ struct FieldValue {
 // Rows are told apart by their row ids, under a name of SQLite's for them that no column of the
 // table hides; a table without usable row ids is not read. Rows are written one at a time,
 // each write one transaction whose checks see the file as it stands then: the file the
-// control holds must still be the one under the path, a change or deletion writes its row only
-// while the row still holds the name it held when read (letter case included), and no write
-// stores a name that another row already holds (letter case ignored). The control's own writes
-// keep its rows up to date. The database stays behind this interface: windows that hold a data
-// control never see SQLite.
+// control holds must still be the one under the path (a link on the path is followed anew), a
+// change or deletion writes its row only while the row still holds the name it held when read
+// (letter case included), and no write stores a name that another row already holds (letter
+// case ignored; a row may change the letter case of its own name while no other row holds
+// the new one exactly so). After every write the rows held are the file's: where the table's
+// own rules (its triggers, or a conflict clause that replaces rows) changed other rows as
+// well, they are read again inside the write's transaction. The database stays behind this
+// interface: windows that hold a data control never see SQLite.
 class DataControl {
 public:
     static constexpr int kDefaultBusyTimeoutMs = 5000;
@@ -73,6 +76,8 @@ public:
     // Every row's name in table order, as the last read found it and the control's own writes
     // left it (empty where a row has none); shared, not copied.
     TextList names() const;
+    // The stored names that equal `name` with letter case ignored, each once, in table order.
+    QStringList namesIgnoringCase(const QString& name) const;
     // Whether the table has the column, its name matched as SQLite matches it (ASCII case
     // ignored).
     bool hasColumn(const QString& column) const;
@@ -85,7 +90,8 @@ public:
 
     // Refresh, then the row of the name as the match picks it becomes current; letter case
     // folded here, not by the database. Not found leaves the end-of-table state; a row without
-    // a name matches nothing.
+    // a name matches nothing. A name that rows hold in more than one letter case, none of
+    // them the one given, fails as AmbiguousName with no row current.
     [[nodiscard]] Status findName(const QString& name, NameMatch match, bool& found);
 
     // AddNew or Edit starts a row buffer, setField fills it, Update stores it. A setField that
@@ -97,12 +103,15 @@ public:
     // After an addition the new row is current; after a change the changed row. Fails as
     // RecordGone when the edited row no longer holds its name, as NameInUse when another row
     // holds the name to store, as NothingChanged when the table took the write and stored
-    // nothing, as FileReplaced when another file was put under the path (its rows are then the
-    // ones held, none current); nothing is stored then.
+    // nothing, as FileReplaced when the path names another file than the one read (its rows
+    // are then the ones held, none current); nothing is stored then.
     [[nodiscard]] Status Update();
     // Deletes the current row, with the check of a change; afterwards there is no current row,
     // and MoveNext goes on after it.
     [[nodiscard]] Status Delete();
+    // Whether the last Update or Delete, stored, changed other rows as well by the table's own
+    // rules; the rows held are then as the file holds them after it.
+    bool otherRowsChanged() const;
 
 private:
     class Impl;

@@ -1,6 +1,5 @@
 #include "DatabaseCheck.h"
 
-#include "HeldFile.h"
 #include "SqliteHandle.h"
 
 #include <QStringList>
@@ -38,7 +37,7 @@ Status checkPages(sqlite3* db) {
     return Status::success();
 }
 
-Status checkLength(sqlite3* db) {
+Status checkLength(sqlite3* db, qint64 length) {
     QString mode;
     QString pageSize;
     QString pageCount;
@@ -53,10 +52,6 @@ Status checkLength(sqlite3* db) {
     if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
         return Status::success();
     }
-    qint64 length = 0;
-    if (Status measured = heldFileBytes(db, length); !measured.ok()) {
-        return measured;
-    }
     const qint64 page = pageSize.toLongLong();
     const qint64 pages = pageCount.toLongLong() * page;
     if (page > 0 && (length % page != 0 || length < pages)) {
@@ -70,11 +65,11 @@ Status checkLength(sqlite3* db) {
 
 } // namespace
 
-Status checkDatabaseFile(sqlite3* db) {
+Status checkDatabaseFile(sqlite3* db, qint64 fileBytes) {
     if (Status pages = checkPages(db); !pages.ok()) {
         return pages;
     }
-    return checkLength(db);
+    return checkLength(db, fileBytes);
 }
 
 } // namespace qb::sqlite

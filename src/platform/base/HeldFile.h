@@ -7,18 +7,46 @@
 #include <optional>
 #include <sqlite3.h>
 
-namespace qb::sqlite {
+namespace qb {
 
-// The database file a connection holds open, which need not be the one its path names now:
-// another program may have put another file in its place. Read inside a transaction that
-// holds the file's lock, these are figures of the one state the transaction sees.
+// The database file a data control's connection holds open, and what the control knows of it.
+// That need not be the file the path names now: another program may put another file in its
+// place, or point a link on the path at another file. The state of the file that the rows were
+// read in is taken inside the read's transaction, under the file's lock; damage is remembered
+// against the state of the file it was found in.
+class HeldFile {
+public:
+    // Inside a transaction that holds the file's lock: the state it sees becomes the one
+    // known. Fails as FileReplaced where the path no longer names the file the connection
+    // holds; nothing is known then.
+    [[nodiscard]] Status take(sqlite3* db, const QString& path);
+    // After the control's own commit, which leaves SQLite's data version as it was: the file's
+    // stamp again, none where the path no longer names it. Another connection's commit
+    // meanwhile still shows in the data version.
+    void restamp(sqlite3* db, const QString& path);
+    // Nothing known: the file counts as changed until the next take.
+    void forget();
+    // Whether the file under the path may stand otherwise than in the state known: another
+    // connection committed to it, a program wrote it past the engine or changed its
+    // permissions, or the path names another file.
+    bool changed(sqlite3* db, const QString& path) const;
+
+    // The fault of the damage found in the file under the path, while it stands as it was
+    // found; success otherwise.
+    [[nodiscard]] Status knownDamage(const QString& path) const;
+    // A transaction of the connection ends in `failure`: damage is remembered with the state of
+    // the file it was found in, while the transaction still holds the file's lock.
+    void transactionFailed(sqlite3* db, const QString& path, const Status& failure);
+
+private:
+    std::optional<FileStamp> m_stamp;
+    sqlite3_int64 m_dataVersion = 0;
+    Status m_damage = Status::success();
+    QString m_damagePath;
+    FileStamp m_damageStamp;
+};
 
 // The length of the file the connection holds, from the open file itself.
 [[nodiscard]] Status heldFileBytes(sqlite3* db, qint64& bytes);
 
-// The stamp of the file the connection holds, while the path names that file; none where the
-// path names another file or none, and none when it fails.
-[[nodiscard]] Status heldFileStamp(sqlite3* db, const QString& path,
-                                   std::optional<FileStamp>& stamp);
-
-} // namespace qb::sqlite
+} // namespace qb

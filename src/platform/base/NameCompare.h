@@ -7,8 +7,9 @@ namespace qb {
 
 // How a name search picks its row: Exact takes the first row named exactly so; with
 // ExactElseIgnoreCase the row named exactly so, letter case included, is the one where there is
-// one, else the first whose name equals it with letter case ignored (a table made elsewhere may
-// hold names that differ only in letter case, each its own record).
+// one, else the one whose name equals it with letter case ignored. A table made elsewhere may
+// hold names that differ only in letter case, each its own record: where rows hold the name in
+// more than one letter case, none of them as given, the name is ambiguous and picks none.
 enum class NameMatch { Exact, ExactElseIgnoreCase };
 
 // With letter case ignored, names are equal when their folded forms are: their Unicode

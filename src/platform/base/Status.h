@@ -12,7 +12,8 @@ enum class FailureKind {
     RecordGone,     // the row to change or delete no longer holds the record it held
     NameInUse,      // another row already holds the name to store
     NothingChanged, // the database took the write without error but stored nothing
-    FileReplaced,   // another file was put under the path while a write waited: none written
+    FileReplaced,   // the path names another file than the one held: nothing of it is written
+    AmbiguousName,  // no row is named exactly so, and several are with letter case ignored
 };
 
 // The outcome of a platform call that can fail: success, or a failure with a text.

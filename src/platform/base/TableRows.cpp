@@ -133,29 +133,55 @@ void TableRows::clear() {
     m_named.clear();
 }
 
-std::optional<std::size_t> TableRows::find(const QString& name, NameMatch match) const {
+TableRows::Found TableRows::find(const QString& name, NameMatch match) const {
     const bool anyCaseToo = match == NameMatch::ExactElseIgnoreCase;
     const QString folded = anyCaseToo ? foldedName(name) : QString();
-    std::optional<std::size_t> anyCase;
+    Found anyCase;
     for (std::size_t row = 0; row < size(); ++row) {
         if (!isNamed(row)) {
             continue;
         }
         const QStringView stored = m_names.at(qsizetype(row));
         if (stored == name) {
-            return row;
+            return Found{row, false};
         }
-        if (anyCaseToo && !anyCase && hasFoldedName(stored, folded)) {
-            anyCase = row;
+        if (anyCaseToo && !anyCase.ambiguous && hasFoldedName(stored, folded)) {
+            // Rows of one stored name are found as that name itself is: the first.
+            if (!anyCase.row) {
+                anyCase.row = row;
+            } else if (stored != m_names.at(qsizetype(*anyCase.row))) {
+                anyCase.ambiguous = true;
+            }
         }
+    }
+    if (anyCase.ambiguous) {
+        anyCase.row.reset();
     }
     return anyCase;
 }
 
-bool TableRows::holdsName(const QString& name, std::optional<std::size_t> except) const {
+QStringList TableRows::namesIgnoringCase(const QString& name) const {
     const QString folded = foldedName(name);
+    QStringList names;
     for (std::size_t row = 0; row < size(); ++row) {
-        if (row != except && isNamed(row) && hasFoldedName(m_names.at(qsizetype(row)), folded)) {
+        const QStringView stored = m_names.at(qsizetype(row));
+        if (isNamed(row) && hasFoldedName(stored, folded) && !names.contains(stored)) {
+            names.append(stored.toString());
+        }
+    }
+    return names;
+}
+
+bool TableRows::holdsName(const QString& name, std::optional<std::size_t> except,
+                          NameMatch match) const {
+    const bool anyCase = match == NameMatch::ExactElseIgnoreCase;
+    const QString folded = anyCase ? foldedName(name) : QString();
+    for (std::size_t row = 0; row < size(); ++row) {
+        if (row == except || !isNamed(row)) {
+            continue;
+        }
+        const QStringView stored = m_names.at(qsizetype(row));
+        if (stored == name || (anyCase && hasFoldedName(stored, folded))) {
             return true;
         }
     }

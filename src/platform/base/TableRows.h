@@ -39,10 +39,19 @@ public:
     // Every row's name in table order, empty where a row has none.
     const TextList& names() const { return m_names; }
 
-    // The row of the name as the match picks it; a row without a name matches nothing.
-    std::optional<std::size_t> find(const QString& name, NameMatch match) const;
-    // Whether a row other than `except` holds the name, letter case ignored.
-    bool holdsName(const QString& name, std::optional<std::size_t> except) const;
+    // The row of the name as the match picks it; a row without a name matches nothing. With
+    // ExactElseIgnoreCase and no row named exactly so, a name that rows hold in more than one
+    // letter case picks none: it is ambiguous.
+    struct Found {
+        std::optional<std::size_t> row;
+        bool ambiguous = false;
+    };
+    Found find(const QString& name, NameMatch match) const;
+    // The stored names that equal `name` with letter case ignored, each once, in table order.
+    QStringList namesIgnoringCase(const QString& name) const;
+    // Whether a row other than `except` holds the name: exactly so, or with ExactElseIgnoreCase
+    // also with letter case ignored.
+    bool holdsName(const QString& name, std::optional<std::size_t> except, NameMatch match) const;
     // The place of the rowid, or where it would go.
     std::size_t placeOf(sqlite3_int64 rowid) const;
     bool has(std::size_t place, sqlite3_int64 rowid) const;

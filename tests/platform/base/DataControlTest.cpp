@@ -14,6 +14,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -194,28 +195,33 @@ TEST(DataControl, AwkwardNamesAreSavedFoundIgnoringCaseAndDeleted) {
 }
 
 // A table made elsewhere may hold names that differ only in letter case, each its own record:
-// the search takes the name as typed where a row holds it so, else the first in another case,
-// and a change or deletion acts on that row alone.
+// the search takes the name as typed where a row holds it so, else the one stored in another
+// case; where rows hold it in more than one other case the name is ambiguous and finds none.
+// A change or deletion acts on the row found alone.
 TEST(DataControl, TheSearchTakesTheNameAsTypedBeforeOneInAnotherCase) {
     const char* twins = R"(
         CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL);
         INSERT INTO "Chemicals" VALUES ('Toluene', 1), ('BENZENE', 2), ('Benzene', 3),
-                                       ('benzene', 4), ('TOLUENE', 5);
+                                       ('benzene', 4), ('TOLUENE', 5), ('Xylene', 6),
+                                       ('Xylene', 7);
     )";
     struct Case {
         const char* typed;
         NameMatch match;
         double foundW; // 0: not found
+        QStringList ambiguousAmong;
     };
     const Case cases[] = {
-        {"TOLUENE", NameMatch::ExactElseIgnoreCase, 5},
-        {"Toluene", NameMatch::ExactElseIgnoreCase, 1},
-        {"toluene", NameMatch::ExactElseIgnoreCase, 1},
-        {"benzene", NameMatch::ExactElseIgnoreCase, 4},
-        {"Benzene", NameMatch::ExactElseIgnoreCase, 3},
-        {"bEnZeNe", NameMatch::ExactElseIgnoreCase, 2},
-        {"TOLUENE", NameMatch::Exact, 5},
-        {"toluene", NameMatch::Exact, 0},
+        {"TOLUENE", NameMatch::ExactElseIgnoreCase, 5, {}},
+        {"Toluene", NameMatch::ExactElseIgnoreCase, 1, {}},
+        {"toluene", NameMatch::ExactElseIgnoreCase, 0, {"Toluene", "TOLUENE"}},
+        {"benzene", NameMatch::ExactElseIgnoreCase, 4, {}},
+        {"Benzene", NameMatch::ExactElseIgnoreCase, 3, {}},
+        {"bEnZeNe", NameMatch::ExactElseIgnoreCase, 0, {"BENZENE", "Benzene", "benzene"}},
+        // One name stored twice is found as the name itself is: the first row.
+        {"XYLENE", NameMatch::ExactElseIgnoreCase, 6, {}},
+        {"TOLUENE", NameMatch::Exact, 5, {}},
+        {"toluene", NameMatch::Exact, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -223,7 +229,18 @@ TEST(DataControl, TheSearchTakesTheNameAsTypedBeforeOneInAnotherCase) {
         DataControl data;
         openOn(data, db);
         bool found = false;
-        ASSERT_TRUE(data.findName(c.typed, c.match, found).ok());
+        const qb::Status searched = data.findName(c.typed, c.match, found);
+        EXPECT_EQ(searched.is(qb::FailureKind::AmbiguousName), !c.ambiguousAmong.isEmpty())
+            << str(searched.errorText());
+        if (!c.ambiguousAmong.isEmpty()) {
+            EXPECT_EQ(data.namesIgnoringCase(c.typed), c.ambiguousAmong);
+            EXPECT_FALSE(found);
+            EXPECT_TRUE(data.isEOF()) << "no row to change or delete";
+            EXPECT_FALSE(data.Edit().ok());
+            EXPECT_FALSE(data.Delete().ok());
+            continue;
+        }
+        ASSERT_TRUE(searched.ok()) << str(searched.errorText());
         ASSERT_EQ(found, c.foundW != 0);
         if (!found) {
             continue;
@@ -720,6 +737,7 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
         bool written;
     };
     const char* addXylene = "INSERT INTO Chemicals VALUES ('xylene', 106.17, 25);";
+    const char* addTwin = "INSERT INTO Chemicals VALUES ('toluene', 1, 25);";
     const Case cases[] = {
         {"added by the other copy first", When::BeforeTheWrite, addXylene, false, "Xylene", false},
         {"added in the lock wait", When::DuringTheLockWait, addXylene, false, "XYLENE", false},
@@ -729,6 +747,10 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
          false, "2378", false},
         {"a name of its own", When::BeforeTheWrite, addXylene, false, "Xylenes", true},
         {"a rename in letter case only", When::BeforeTheWrite, "", true, "TOLUENE", true},
+        {"a rename to the letter case another row holds", When::BeforeTheWrite, addTwin, true,
+         "toluene", false},
+        {"a rename in letter case only, a twin stored in a third", When::BeforeTheWrite, addTwin,
+         true, "TOLUENE", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -758,6 +780,121 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
             EXPECT_EQ(db.dump("Chemicals").join('\n').toStdString(),
                       others.join('\n').toStdString());
         }
+    }
+}
+
+// A table made elsewhere may have rules of its own that change other rows in the control's
+// write: a conflict clause that replaces rows, or triggers. The write stands, as the table
+// declares it; the rows held afterwards are the file's, and the control says that others
+// changed. Rules that change no other row of the table leave the rows as the write made them.
+TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid) {
+    enum class Write { Add, Change, Delete };
+    const QString replacing = R"(
+        CREATE TABLE "Chemicals" ("ChemName" TEXT, "W" REAL, "TC" REAL,
+                                  UNIQUE ("W") ON CONFLICT REPLACE);
+        INSERT INTO "Chemicals" VALUES ('Benzene', 78.11, 25), ('Toluene', 92.14, 25),
+                                       ('Pyrene', 202.25, 25);)";
+    const QString plain = kChemicalsFixture;
+    struct Case {
+        const char* what;
+        QString table;
+        const char* rules;
+        Write write; // an addition of Xylene, or a change or deletion of Benzene
+        bool othersChanged;
+        QStringList names; // as the file holds them after the write
+    };
+    const Case cases[] = {
+        {"a conflict clause replaces the row of the added one's value",
+         replacing,
+         "",
+         Write::Add,
+         true,
+         {"Benzene", "Pyrene", "Xylene"}},
+        {"a conflict clause replaces the row of the changed one's value",
+         replacing,
+         "",
+         Write::Change,
+         true,
+         {"Benzene", "Pyrene"}},
+        {"a trigger adds a row after an insert",
+         plain,
+         "CREATE TRIGGER copied AFTER INSERT ON Chemicals BEGIN "
+         "INSERT INTO Chemicals VALUES (new.ChemName || ' (copy)', new.W, new.TC); END;",
+         Write::Add,
+         true,
+         {"Benzene", "Toluene", "Pyrene", "Xylene", "Xylene (copy)"}},
+        {"a trigger deletes a row after an update",
+         plain,
+         "CREATE TRIGGER gone AFTER UPDATE ON Chemicals BEGIN "
+         "DELETE FROM Chemicals WHERE ChemName = 'Pyrene'; END;",
+         Write::Change,
+         true,
+         {"Benzene", "Toluene"}},
+        {"a trigger deletes a row after a deletion",
+         plain,
+         "CREATE TRIGGER gone AFTER DELETE ON Chemicals BEGIN "
+         "DELETE FROM Chemicals WHERE ChemName = 'Pyrene'; END;",
+         Write::Delete,
+         true,
+         {"Toluene"}},
+        {"a trigger changes another row's value",
+         plain,
+         "CREATE TRIGGER cooled AFTER UPDATE ON Chemicals BEGIN "
+         "UPDATE Chemicals SET TC = 0 WHERE ChemName = 'Pyrene'; END;",
+         Write::Change,
+         true,
+         {"Benzene", "Toluene", "Pyrene"}},
+        {"a trigger writes another table",
+         plain,
+         "CREATE TABLE Log (Name TEXT); CREATE TRIGGER logged AFTER INSERT ON Chemicals BEGIN "
+         "INSERT INTO Log VALUES (new.ChemName); END;",
+         Write::Add,
+         false,
+         {"Benzene", "Toluene", "Pyrene", "Xylene"}},
+        {"a trigger changes the written row itself",
+         plain,
+         "CREATE TRIGGER own AFTER UPDATE ON Chemicals BEGIN "
+         "UPDATE Chemicals SET TC = 0 WHERE rowid = new.rowid; END;",
+         Write::Change,
+         false,
+         {"Benzene", "Toluene", "Pyrene"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase db(c.table);
+        db.exec(c.rules);
+        DataControl data;
+        if (c.write == Write::Add) {
+            openOn(data, db);
+            addRow(data, "Xylene", 92.14);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(findOn(data, db, "Benzene", NameMatch::Exact));
+            if (c.write == Write::Change) {
+                ASSERT_TRUE(data.Edit().ok());
+                ASSERT_TRUE(data.setField("W", 92.14).ok());
+                const qb::Status changed = data.Update();
+                ASSERT_TRUE(changed.ok()) << str(changed.errorText());
+            } else {
+                ASSERT_TRUE(data.Delete().ok());
+            }
+        }
+        EXPECT_EQ(data.otherRowsChanged(), c.othersChanged);
+        QStringList stored;
+        for (const QString& row : db.dump("Chemicals")) {
+            stored.append(row.section('|', 0, 0));
+        }
+        EXPECT_EQ(stored, c.names) << "the rules did as declared";
+        if (c.write == Write::Delete) {
+            EXPECT_TRUE(data.isEOF());
+        } else {
+            ASSERT_FALSE(data.isEOF());
+            EXPECT_EQ(nameOf(data), c.write == Write::Add ? "Xylene" : "Benzene")
+                << "the written row is current";
+        }
+        ASSERT_TRUE(data.MoveFirst().ok());
+        EXPECT_EQ(namesFromHere(data), c.names) << "the rows held are the file's";
+        ASSERT_TRUE(data.Refresh().ok());
+        EXPECT_EQ(namesFromHere(data), c.names) << "and stay so";
     }
 }
 
@@ -810,20 +947,44 @@ const char* const kManyRows =
     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
     "INSERT INTO Chemicals SELECT printf('Chem%03d %.400c', i, 'x'), i, 25 FROM n;";
 
-// Another database beside the test's, to put in its place; the file there before stays
-// reachable aside.
+// How another program puts another database where the control opened one: a file renamed
+// over the path, as a sync tool does, or a link on the path pointed at another file.
+enum class Swap { FileOverPath, LinkRepointed };
+
+// Another database beside the test's, to swap in; the file read before stays reachable.
 struct OtherFile {
-    explicit OtherFile(const TestDatabase& db)
-        : path(db.path()), copy(db.folder() + "/copy.db"), aside(db.folder() + "/aside.db") {
+    OtherFile(const TestDatabase& db, Swap swap) : how(swap), copy(db.folder() + "/copy.db") {
         const TestDatabase mirex(kMirex);
         EXPECT_TRUE(QFile::copy(mirex.path(), copy));
+        if (how == Swap::FileOverPath) {
+            path = db.path();
+            before = db.folder() + "/aside.db";
+            after = db.path();
+        } else {
+            path = db.folder() + "/link.db";
+            EXPECT_TRUE(QFile::link(db.path(), path));
+            before = db.path();
+            after = copy;
+        }
     }
-    void putInPlace() const { qb::testing::putInPlace(copy, path, aside); }
+    void swapIn() const {
+        if (how == Swap::FileOverPath) {
+            qb::testing::putInPlace(copy, path, before);
+        } else {
+            qb::testing::repointLink(path, copy);
+        }
+    }
 
-    QString path;
-    QString copy;
-    QString aside;
+    Swap how;
+    QString copy;   // the other database
+    QString path;   // the database name the control is given
+    QString before; // the file under the path before the swap
+    QString after;  // the file under the path after it
 };
+
+const char* swapName(Swap how) {
+    return how == Swap::FileOverPath ? "a file renamed over the path" : "a link re-pointed";
+}
 
 QStringList rowsOfFile(const QString& path) {
     return dumpFile(path, "Chemicals");
@@ -836,21 +997,24 @@ QStringList rowsOfFile(const QString& path) {
 TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
     struct Case {
         const char* what;
-        bool reread;  // else the first read
-        bool replace; // else the other program's commit grows the file
+        bool reread;              // else the first read
+        std::optional<Swap> swap; // else the other program's commit grows the file
     };
     const Case cases[] = {
-        {"a commit that grows the file, first read", false, false},
-        {"a commit that grows the file, read again", true, false},
-        {"another file put in place, first read", false, true},
-        {"another file put in place, read again", true, true},
+        {"a commit that grows the file, first read", false, std::nullopt},
+        {"a commit that grows the file, read again", true, std::nullopt},
+        {"first read", false, Swap::FileOverPath},
+        {"read again", true, Swap::FileOverPath},
+        {"first read", false, Swap::LinkRepointed},
+        {"read again", true, Swap::LinkRepointed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.swap ? swapName(*c.swap) : "");
         TestDatabase db(kChemicalsFixture);
-        const OtherFile replacement(db);
+        const OtherFile replacement(db, c.swap.value_or(Swap::FileOverPath));
         DataControl data;
-        data.setDatabaseName(db.path());
+        data.setDatabaseName(replacement.path);
         data.setRecordSource("Chemicals");
         if (c.reread) {
             ASSERT_TRUE(data.Refresh().ok());
@@ -858,9 +1022,9 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
         }
         const qint64 sizeBefore = QFileInfo(db.path()).size();
         OtherConnection other(db.path());
-        if (c.replace) {
+        if (c.swap) {
             other.actDuringLockWait(
-                data, [&] { replacement.putInPlace(); }, OtherConnection::Lock::Exclusive);
+                data, [&] { replacement.swapIn(); }, OtherConnection::Lock::Exclusive);
         } else {
             other.actDuringLockWait(data, kManyRows, OtherConnection::Lock::Exclusive);
         }
@@ -871,24 +1035,26 @@ TEST(DataControl, AReadWaitingForAnotherProgramReadsTheFileItLeavesWhole) {
             continue;
         }
         const QStringList names = namesFromHere(data);
-        if (c.replace) {
+        if (c.swap) {
             EXPECT_EQ(names, QStringList({"Mirex"}));
         } else {
             EXPECT_GT(QFileInfo(db.path()).size(), sizeBefore + 20 * 4096) << "the file grew";
             EXPECT_EQ(names.size(), 203);
         }
         addRow(data, "Xylene", 106.17);
-        EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL")
+        const QString under = c.swap ? replacement.after : db.path();
+        EXPECT_EQ(rowsOfFile(under).last(), "Xylene|106.17|NULL")
             << "the write lands in the file under the path";
-        if (c.replace) {
-            EXPECT_EQ(rowsOfFile(replacement.aside).size(), 3) << "the file read before is written";
+        if (c.swap) {
+            EXPECT_EQ(rowsOfFile(replacement.before).size(), 3)
+                << "the file read before is written";
         }
     }
 }
 
-// Another file is put in place of the database before a write takes its lock, or while it
-// waits for it: the write stores nothing in either file and says so, the rows are the new
-// file's, none current, and the next write goes to the new file.
+// Another file comes under the path before a write takes its lock, or while it waits for it:
+// the write stores nothing in either file and says so, the rows are the new file's, none
+// current, and the next write goes to the new file.
 TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles) {
     enum class Write { Add, Change, Delete };
     struct Case {
@@ -902,39 +1068,47 @@ TEST(DataControl, AWriteWhoseFileIsReplacedWritesNothingAndTheRowsAreTheNewFiles
         {"change, in the lock wait", Write::Change, When::DuringTheLockWait},
         {"delete, in the lock wait", Write::Delete, When::DuringTheLockWait},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestDatabase db(kChemicalsFixture);
-        const OtherFile replacement(db);
-        const QStringList before = db.dump("Chemicals");
-        DataControl data;
-        openOn(data, db);
-        if (c.write == Write::Add) {
-            ASSERT_TRUE(data.AddNew().ok());
-            ASSERT_TRUE(data.setField("ChemName", "Mirex").ok());
-        } else if (c.write == Write::Change) {
-            ASSERT_TRUE(data.Edit().ok());
-            ASSERT_TRUE(data.setField("W", 1.0).ok());
-        }
-        OtherConnection other(db.path());
-        if (c.when == When::BeforeTheWrite) {
-            replacement.putInPlace();
-        } else {
-            other.actDuringLockWait(
-                data, [&] { replacement.putInPlace(); }, OtherConnection::Lock::Write);
-        }
-        const qb::Status written = c.write == Write::Delete ? data.Delete() : data.Update();
-        data.setBusyHandler({});
-        EXPECT_TRUE(written.is(qb::FailureKind::FileReplaced)) << str(written.errorText());
-        EXPECT_EQ(rowsOfFile(replacement.aside), before);
-        EXPECT_EQ(rowsOfFile(db.path()), QStringList({"Mirex|545.5|25.0"}));
-        EXPECT_TRUE(data.isEOF());
-        EXPECT_EQ(data.names().text(0), "Mirex");
-        EXPECT_EQ(data.names().size(), 1);
+    for (const Swap how : {Swap::FileOverPath, Swap::LinkRepointed}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(swapName(how));
+            TestDatabase db(kChemicalsFixture);
+            const OtherFile replacement(db, how);
+            const QStringList before = db.dump("Chemicals");
+            DataControl data;
+            data.setDatabaseName(replacement.path);
+            data.setRecordSource("Chemicals");
+            ASSERT_TRUE(data.Refresh().ok());
+            if (c.write == Write::Add) {
+                ASSERT_TRUE(data.AddNew().ok());
+                ASSERT_TRUE(data.setField("ChemName", "Mirex").ok());
+            } else if (c.write == Write::Change) {
+                ASSERT_TRUE(data.Edit().ok());
+                ASSERT_TRUE(data.setField("W", 1.0).ok());
+            }
+            OtherConnection other(db.path());
+            if (c.when == When::BeforeTheWrite) {
+                replacement.swapIn();
+            } else {
+                other.actDuringLockWait(
+                    data, [&] { replacement.swapIn(); }, OtherConnection::Lock::Write);
+            }
+            const qb::Status written = c.write == Write::Delete ? data.Delete() : data.Update();
+            data.setBusyHandler({});
+            EXPECT_TRUE(written.is(qb::FailureKind::FileReplaced)) << str(written.errorText());
+            EXPECT_EQ(rowsOfFile(replacement.before), before);
+            EXPECT_EQ(rowsOfFile(replacement.after), QStringList({"Mirex|545.5|25.0"}));
+            EXPECT_TRUE(data.isEOF());
+            ASSERT_EQ(data.names().size(), 1);
+            EXPECT_EQ(data.names().text(0), "Mirex");
 
-        addRow(data, "Xylene", 106.17);
-        EXPECT_EQ(rowsOfFile(db.path()).last(), "Xylene|106.17|NULL");
-        EXPECT_EQ(rowsOfFile(replacement.aside), before);
+            addRow(data, "Xylene", 106.17);
+            EXPECT_EQ(rowsOfFile(replacement.after).last(), "Xylene|106.17|NULL");
+            EXPECT_EQ(rowsOfFile(replacement.before), before);
+            ASSERT_TRUE(data.Refresh().ok());
+            EXPECT_EQ(namesFromHere(data), QStringList({"Mirex", "Xylene"}))
+                << "the list is the new file's";
+        }
     }
 }
 
