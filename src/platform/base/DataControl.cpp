@@ -2,9 +2,7 @@
 
 #include "DatabaseCheck.h"
 #include "HeldFile.h"
-#include "NameCompare.h"
-#include "NumberText.h"
-#include "RowChanges.h"
+#include "RowWrite.h"
 #include "SqliteHandle.h"
 #include "TableRows.h"
 
@@ -74,30 +72,6 @@ public:
     bool otherRowsChanged() const { return m_otherRowsChanged; }
 
 private:
-    struct Assignment {
-        int column = 0;
-        std::optional<QString> text;
-        double number = 0.0;
-    };
-    enum class Pending { None, Add, Edit, Delete };
-    // One write and what it must still find in the table when it runs.
-    struct Write {
-        Pending mode = Pending::None;
-        QString sql;
-        std::vector<Assignment> values;  // bound from 1 on, then the rowid of a change
-        sqlite3_int64 rowid = 0;         // the row changed or deleted
-        std::optional<QString> heldName; // its name when it was read
-        std::optional<QString> newName;  // the name stored, where the write sets one
-    };
-    // What a write stored, as the file holds it inside the write's transaction.
-    struct Written {
-        sqlite3_int64 rowid = 0;
-        std::optional<QString> name; // the row's name, where the row is there
-        bool stored = false;         // the row is there (an addition or a change)
-        bool otherRows = false;      // the table's own rules changed other rows too
-        bool rowsReread = false;     // the rows held were read again inside the transaction
-    };
-
     // A new connection to the file under the path and the rows read in a read transaction of
     // their own; no row current.
     [[nodiscard]] Status reread();
@@ -120,21 +94,18 @@ private:
     [[nodiscard]] Status moveTo(std::size_t row);
     [[nodiscard]] Status fetchCurrentRow() const;
     [[nodiscard]] Status fetchRow(sqlite3_int64 rowid) const;
-    Status recordGone() const;
-    [[nodiscard]] Status startBuffer(Pending mode);
-    [[nodiscard]] Status assign(const QString& column, Assignment assignment);
-    [[nodiscard]] Status run(Write write);
-    [[nodiscard]] Status writeLocked(const Write& write, Written& written);
-    [[nodiscard]] Status execute(const Write& write, Written& written);
+    [[nodiscard]] Status startBuffer(RowWrite::Mode mode);
+    [[nodiscard]] Status assign(const QString& column, RowWrite::Value value);
+    [[nodiscard]] Status run(const RowWrite& write);
+    // Inside the write's transaction: the rows again where the file changed, the checks, the
+    // write, and the rows again where the table's own rules changed others (`rowsReread`).
+    [[nodiscard]] Status writeLocked(const RowWrite& write, Written& written, bool& rowsReread);
     [[nodiscard]] Status replacedDuringWrite();
-    [[nodiscard]] Status checkWrite(const Write& write) const;
-    [[nodiscard]] Status storedName(Written& written) const;
-    [[nodiscard]] Status countRows(qint64& count) const;
     int columnIndex(const QString& column) const;
     QString quotedTable() const { return sqlite::quoteIdentifier(m_openTable); }
     void clearBuffer();
     // The current row as a change or deletion must still find it.
-    void holdCurrentRow(Write& write) const;
+    void holdCurrentRow(RowWrite& write) const;
 
     int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     BusyHandler m_busyHandler;
@@ -154,8 +125,8 @@ private:
     // The values of the row last read whole, by rowid.
     mutable std::optional<sqlite3_int64> m_fetchedRowid;
     mutable std::vector<FieldValue> m_fetched;
-    Pending m_pending = Pending::None;
-    std::vector<Assignment> m_buffer;
+    std::optional<RowWrite::Mode> m_pending; // an addition or a change
+    std::vector<RowWrite::Value> m_buffer;
     QString m_bufferError;
     bool m_otherRowsChanged = false;
 };
@@ -399,12 +370,6 @@ Status DataControl::Impl::readLockedRows() {
     return m_rows.read(db, m_openTable, bytes);
 }
 
-Status DataControl::Impl::recordGone() const {
-    return Status::failure(
-        QStringLiteral("The record is no longer in table \"%1\".").arg(m_openTable),
-        FailureKind::RecordGone);
-}
-
 Status DataControl::Impl::requireOpen() const {
     if (!rowsUsable()) {
         return Status::failure(
@@ -493,7 +458,7 @@ Status DataControl::Impl::fetchRow(sqlite3_int64 rowid) const {
     case sqlite::Statement::Step::Error:
         return query.failure();
     case sqlite::Statement::Step::Done:
-        return recordGone();
+        return recordGone(m_openTable);
     case sqlite::Statement::Step::Row:
         break;
     }
@@ -504,7 +469,7 @@ Status DataControl::Impl::fetchRow(sqlite3_int64 rowid) const {
     }
     // A row id given out again since the read is another record's.
     if (nameOfColumn(query.handle(), 0) != m_rows.nameOf(*m_current)) {
-        return recordGone();
+        return recordGone(m_openTable);
     }
     m_fetched.clear();
     for (int column = 0; column < query.columnCount(); ++column) {
@@ -533,7 +498,7 @@ Status DataControl::Impl::findName(const QString& name, NameMatch match, bool& f
 }
 
 Status DataControl::Impl::addNew() {
-    return startBuffer(Pending::Add);
+    return startBuffer(RowWrite::Mode::Add);
 }
 
 Status DataControl::Impl::edit() {
@@ -541,23 +506,23 @@ Status DataControl::Impl::edit() {
         clearBuffer();
         return Status::failure(kNoCurrentRecord);
     }
-    return startBuffer(Pending::Edit);
+    return startBuffer(RowWrite::Mode::Change);
 }
 
 Status DataControl::Impl::setField(const QString& column, const QString& text) {
-    Assignment assignment;
-    assignment.text = text;
-    return assign(column, std::move(assignment));
+    RowWrite::Value value;
+    value.text = text;
+    return assign(column, std::move(value));
 }
 
 Status DataControl::Impl::setField(const QString& column, double number) {
-    Assignment assignment;
-    assignment.number = number;
-    return assign(column, std::move(assignment));
+    RowWrite::Value value;
+    value.number = number;
+    return assign(column, std::move(value));
 }
 
 Status DataControl::Impl::update() {
-    if (m_pending == Pending::None) {
+    if (!m_pending) {
         return Status::failure(QStringLiteral("Update without AddNew or Edit."));
     }
     if (!m_bufferError.isEmpty()) {
@@ -565,45 +530,15 @@ Status DataControl::Impl::update() {
         clearBuffer();
         return Status::failure(error);
     }
-    Write write;
-    write.mode = m_pending;
-    if (write.mode == Pending::Edit) {
+    RowWrite write;
+    write.mode = *m_pending;
+    if (write.mode == RowWrite::Mode::Change) {
         // Every move clears the buffer: the row edited is still the current one.
         holdCurrentRow(write);
     }
-    write.values = m_buffer;
-    QStringList columns;
-    for (const Assignment& assignment : m_buffer) {
-        columns.append(sqlite::quoteIdentifier(m_rows.columns()[assignment.column]));
-        if (assignment.column == 0) {
-            write.newName = assignment.text ? *assignment.text : doubleText(assignment.number);
-        }
-    }
-    if (write.mode == Pending::Add) {
-        QStringList placeholders;
-        for (std::size_t i = 1; i <= m_buffer.size(); ++i) {
-            placeholders.append(QStringLiteral("?%1").arg(i));
-        }
-        write.sql = m_buffer.empty()
-                        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedTable())
-                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(quotedTable(), columns.join(QLatin1String(", ")),
-                                   placeholders.join(QLatin1String(", ")));
-    } else {
-        QStringList sets;
-        for (int i = 0; i < columns.size(); ++i) {
-            sets.append(QStringLiteral("%1 = ?%2").arg(columns[i]).arg(i + 1));
-        }
-        // An edit that sets nothing still proves that the row is there.
-        const QString& rowid = m_rows.rowidName();
-        const QString setList =
-            sets.isEmpty() ? QStringLiteral("%1 = %1").arg(rowid) : sets.join(QLatin1String(", "));
-        write.sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
-                        .arg(quotedTable(), setList, rowid)
-                        .arg(m_buffer.size() + 1);
-    }
+    write.values = std::move(m_buffer);
     clearBuffer();
-    return run(std::move(write));
+    return run(write);
 }
 
 Status DataControl::Impl::remove() {
@@ -611,15 +546,13 @@ Status DataControl::Impl::remove() {
     if (!m_current) {
         return Status::failure(kNoCurrentRecord);
     }
-    Write write;
-    write.mode = Pending::Delete;
+    RowWrite write;
+    write.mode = RowWrite::Mode::Delete;
     holdCurrentRow(write);
-    write.sql =
-        QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(quotedTable(), m_rows.rowidName());
-    return run(std::move(write));
+    return run(write);
 }
 
-Status DataControl::Impl::run(Write write) {
+Status DataControl::Impl::run(const RowWrite& write) {
     m_otherRowsChanged = false;
     if (Status damage = m_file.knownDamage(m_openPath); !damage.ok()) {
         return damage;
@@ -636,12 +569,13 @@ Status DataControl::Impl::run(Write write) {
         return begun;
     }
     Written written;
-    if (Status result = endTransaction(writeLocked(write, written)); !result.ok()) {
+    bool rowsReread = false;
+    if (Status result = endTransaction(writeLocked(write, written, rowsReread)); !result.ok()) {
         if (result.is(FailureKind::FileReplaced)) {
             return replacedDuringWrite();
         }
         // Rows read with the write's own changes went with its rollback.
-        if (written.rowsReread) {
+        if (rowsReread) {
             static_cast<void>(reread());
         }
         // The row that was current stays so where the table still holds it.
@@ -653,15 +587,15 @@ Status DataControl::Impl::run(Write write) {
     m_fetchedRowid.reset();
     m_otherRowsChanged = written.otherRows;
     const std::size_t place = m_rows.placeOf(written.rowid);
-    if (write.mode == Pending::Delete) {
-        if (!written.rowsReread) {
+    if (write.mode == RowWrite::Mode::Delete) {
+        if (!rowsReread) {
             m_rows.erase(place);
         }
         m_current.reset();
         m_next = place;
         return Status::success();
     }
-    if (!written.rowsReread) {
+    if (!rowsReread) {
         m_rows.store(written.rowid, written.name);
     }
     return moveTo(m_rows.has(place, written.rowid) ? place : m_rows.size());
@@ -680,7 +614,7 @@ Status DataControl::Impl::replacedDuringWrite() {
         FailureKind::FileReplaced);
 }
 
-Status DataControl::Impl::writeLocked(const Write& write, Written& written) {
+Status DataControl::Impl::writeLocked(const RowWrite& write, Written& written, bool& rowsReread) {
     // A file put in place of the one read, or a link on the path pointed at another, has
     // another stamp: reading the rows again finds it.
     if (m_file.changed(m_db.get(), m_openPath)) {
@@ -688,30 +622,17 @@ Status DataControl::Impl::writeLocked(const Write& write, Written& written) {
             return read;
         }
     }
-    if (Status allowed = checkWrite(write); !allowed.ok()) {
+    if (Status allowed = checkWrite(write, m_rows, m_openTable); !allowed.ok()) {
         return allowed;
     }
-    const std::size_t rowsBefore = m_rows.size();
-    if (Status executed = execute(write, written); !executed.ok()) {
-        return executed;
-    }
-    if (write.mode != Pending::Delete) {
-        if (Status named = storedName(written); !named.ok()) {
-            return named;
-        }
-        // Rows that a conflict clause of the table replaces go untold: the count shows them.
-        qint64 rows = 0;
-        if (Status counted = countRows(rows); !counted.ok()) {
-            return counted;
-        }
-        const std::size_t expected = rowsBefore + (write.mode == Pending::Add ? 1 : 0);
-        written.otherRows = written.otherRows || !written.stored || std::size_t(rows) != expected;
+    if (Status ran = runWrite(m_db.get(), write, m_rows, m_openTable, written); !ran.ok()) {
+        return ran;
     }
     if (!written.otherRows) {
         return Status::success();
     }
     // The rows held become the file's as the write leaves it.
-    written.rowsReread = true;
+    rowsReread = true;
     qint64 bytes = 0;
     if (Status measured = heldFileBytes(m_db.get(), bytes); !measured.ok()) {
         return measured;
@@ -719,96 +640,7 @@ Status DataControl::Impl::writeLocked(const Write& write, Written& written) {
     return m_rows.read(m_db.get(), m_openTable, bytes);
 }
 
-Status DataControl::Impl::execute(const Write& write, Written& written) {
-    sqlite3* db = m_db.get();
-    const RowChanges changes(db, m_openTable);
-    sqlite::Statement statement(db, write.sql);
-    int index = 1;
-    for (const Assignment& assignment : write.values) {
-        if (assignment.text) {
-            statement.bind(index++, *assignment.text);
-        } else {
-            statement.bind(index++, assignment.number);
-        }
-    }
-    if (write.mode != Pending::Add) {
-        statement.bind(index, write.rowid);
-    }
-    if (statement.step() == sqlite::Statement::Step::Error) {
-        return statement.failure();
-    }
-    if (sqlite3_changes(db) == 0) {
-        // The row is there: a rule of the table itself set the write aside.
-        return Status::failure(
-            QStringLiteral("Table \"%1\" took the write without storing it.").arg(m_openTable),
-            FailureKind::NothingChanged);
-    }
-    // A trigger's own insertions leave the statement's row id.
-    written.rowid = write.mode == Pending::Add ? sqlite3_last_insert_rowid(db) : write.rowid;
-    written.otherRows = changes.otherThan(written.rowid);
-    return Status::success();
-}
-
-Status DataControl::Impl::checkWrite(const Write& write) const {
-    std::optional<std::size_t> place;
-    if (write.mode != Pending::Add) {
-        const std::size_t row = m_rows.placeOf(write.rowid);
-        // Exactly: a name that now differs in letter case may be another record's, as a
-        // table made elsewhere may hold both.
-        const bool holdsItsName =
-            m_rows.has(row, write.rowid) && m_rows.nameOf(row) == write.heldName;
-        if (!holdsItsName) {
-            return recordGone();
-        }
-        place = row;
-    }
-    if (write.newName) {
-        // A row may change the letter case of its own name, where another row holds it in a
-        // third case too; a name that another row holds exactly so it may not take.
-        const bool ownNameRecased = write.mode == Pending::Edit && write.heldName &&
-                                    foldedName(*write.heldName) == foldedName(*write.newName);
-        const NameMatch taken = ownNameRecased ? NameMatch::Exact : NameMatch::ExactElseIgnoreCase;
-        if (m_rows.holdsName(*write.newName, place, taken)) {
-            return Status::failure(
-                QStringLiteral("Another record of table \"%1\" already holds the name \"%2\".")
-                    .arg(m_openTable, *write.newName),
-                FailureKind::NameInUse);
-        }
-    }
-    return Status::success();
-}
-
-Status DataControl::Impl::storedName(Written& written) const {
-    sqlite::Statement query(m_db.get(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
-                                            .arg(sqlite::quoteIdentifier(m_rows.columns()[0]),
-                                                 quotedTable(), m_rows.rowidName()));
-    query.bind(1, written.rowid);
-    switch (query.step()) {
-    case sqlite::Statement::Step::Error:
-        return query.failure();
-    case sqlite::Statement::Step::Done:
-        // A rule of the table took the row away again.
-        written.stored = false;
-        return Status::success();
-    case sqlite::Statement::Step::Row:
-        break;
-    }
-    written.stored = true;
-    written.name = nameOfColumn(query.handle(), 0);
-    return Status::success();
-}
-
-Status DataControl::Impl::countRows(qint64& count) const {
-    sqlite::Statement query(m_db.get(),
-                            QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
-    if (query.step() != sqlite::Statement::Step::Row) {
-        return query.failure();
-    }
-    count = sqlite3_column_int64(query.handle(), 0);
-    return Status::success();
-}
-
-Status DataControl::Impl::startBuffer(Pending mode) {
+Status DataControl::Impl::startBuffer(RowWrite::Mode mode) {
     clearBuffer();
     if (Status open = requireOpen(); !open.ok()) {
         return open;
@@ -817,12 +649,12 @@ Status DataControl::Impl::startBuffer(Pending mode) {
     return Status::success();
 }
 
-Status DataControl::Impl::assign(const QString& column, Assignment assignment) {
-    if (m_pending == Pending::None) {
+Status DataControl::Impl::assign(const QString& column, RowWrite::Value value) {
+    if (!m_pending) {
         return Status::failure(QStringLiteral("A field is set without AddNew or Edit."));
     }
-    assignment.column = columnIndex(column);
-    if (assignment.column < 0) {
+    value.column = columnIndex(column);
+    if (value.column < 0) {
         Status failed = Status::failure(
             QStringLiteral("Table \"%1\" has no column \"%2\".").arg(m_openTable, column));
         if (m_bufferError.isEmpty()) {
@@ -830,13 +662,13 @@ Status DataControl::Impl::assign(const QString& column, Assignment assignment) {
         }
         return failed;
     }
-    auto same = std::find_if(m_buffer.begin(), m_buffer.end(), [&](const Assignment& existing) {
-        return existing.column == assignment.column;
+    auto same = std::find_if(m_buffer.begin(), m_buffer.end(), [&](const RowWrite::Value& set) {
+        return set.column == value.column;
     });
     if (same != m_buffer.end()) {
-        *same = std::move(assignment);
+        *same = std::move(value);
     } else {
-        m_buffer.push_back(std::move(assignment));
+        m_buffer.push_back(std::move(value));
     }
     return Status::success();
 }
@@ -852,12 +684,12 @@ int DataControl::Impl::columnIndex(const QString& column) const {
 }
 
 void DataControl::Impl::clearBuffer() {
-    m_pending = Pending::None;
+    m_pending.reset();
     m_buffer.clear();
     m_bufferError.clear();
 }
 
-void DataControl::Impl::holdCurrentRow(Write& write) const {
+void DataControl::Impl::holdCurrentRow(RowWrite& write) const {
     write.rowid = m_rows.rowid(*m_current);
     write.heldName = m_rows.nameOf(*m_current);
 }
