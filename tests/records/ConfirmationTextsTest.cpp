@@ -5,6 +5,7 @@
 #include <Label.h>
 #include <ModalSeam.h>
 #include <ProgramState.h>
+#include <ToolTipFit.h>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -124,7 +125,7 @@ TEST_P(ConfirmationTexts, EveryValueAndALongNameShowWhole) {
 // A name of 100,000 characters, or a value as long as its box takes: the dialog stays inside
 // the screen's free area with every button on it. The name wraps within its label and scrolls
 // to its last line, Tab reaching it and the page keys scrolling it; the value ends in an
-// ellipsis, whole in its tooltip.
+// ellipsis, its tooltip showing of it what the screen holds.
 TEST_P(ConfirmationTexts, AHugeNameOrValueKeepsTheDialogAndItsButtonsOnTheScreen) {
     const QString hugeName = QStringLiteral("Polychlorinated").repeated(7000).left(100000);
     const QString hugeValue = QStringLiteral("1.") + QString(100000, QLatin1Char('0'));
@@ -175,7 +176,7 @@ TEST_P(ConfirmationTexts, AHugeNameOrValueKeepsTheDialogAndItsButtonsOnTheScreen
             } else {
                 const Label& value = *control<Label>(dialog, GetParam().confirmValues[0]);
                 EXPECT_EQ(value.Caption(), typedValue);
-                EXPECT_EQ(value.toolTip(), typedValue);
+                EXPECT_TRUE(isCutToScreen(value.toolTip(), typedValue, area));
                 EXPECT_LE(QFontMetrics(value.font()).horizontalAdvance(value.text()),
                           value.contentsRect().width())
                     << "cut at the side";

@@ -1,12 +1,16 @@
 #include "Label.h"
 
 #include "LineBreaks.h"
+#include "Screen.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
+#include <limits>
 
 namespace qb {
 
@@ -15,10 +19,10 @@ namespace {
 // The length of the line that starts there, at most the width wide. Laid out over a piece of
 // the paragraph a little longer than a line, so that a word of many lines is not searched to
 // its end again for each of them.
-qsizetype lineLength(const QString& paragraph, qsizetype start, const QFont& font, int width,
+qsizetype lineLength(QStringView paragraph, qsizetype start, const QFont& font, int width,
                      qsizetype piece) {
     for (;; piece *= 2) {
-        const QString part = paragraph.mid(start, piece);
+        const QString part = paragraph.mid(start, piece).toString();
         QTextLayout layout(part, font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -35,26 +39,42 @@ qsizetype lineLength(const QString& paragraph, qsizetype start, const QFont& fon
 }
 
 // The text with a line break wherever a line has to end within the width: at a word boundary
-// where there is one, else inside the word.
-QString brokenToWidth(const QString& text, const QFont& font, int width) {
+// where there is one, else inside the word. Text past `maxLines` lines is left out, the last
+// line shown then ending in an ellipsis; nothing past them is laid out.
+QString brokenToWidth(const QString& text, const QFont& font, int width,
+                      qsizetype maxLines = std::numeric_limits<qsizetype>::max()) {
     const qsizetype piece = 2 * width / std::max(1, QFontMetrics(font).averageCharWidth()) + 16;
     QStringList lines;
-    for (const QString& paragraph : text.split(u'\n')) {
-        if (paragraph.isEmpty()) {
-            lines.append(QString());
-            continue;
-        }
-        for (qsizetype start = 0; start < paragraph.size();) {
-            const qsizetype length = lineLength(paragraph, start, font, width, piece);
-            QString shown = paragraph.mid(start, length);
+    for (const QStringView paragraph : QStringView(text).tokenize(u'\n')) {
+        qsizetype start = 0;
+        do {
+            if (lines.size() == maxLines) {
+                lines.back() =
+                    QFontMetrics(font).elidedText(lines.back() + u'\u2026', Qt::ElideRight, width);
+                return lines.join(u'\n');
+            }
+            const qsizetype length =
+                paragraph.isEmpty() ? 0 : lineLength(paragraph, start, font, width, piece);
+            QStringView shown = paragraph.mid(start, length);
             while (shown.endsWith(u' ')) {
                 shown.chop(1);
             }
-            lines.append(shown);
+            lines.append(shown.toString());
             start += length;
-        }
+        } while (start < paragraph.size());
     }
     return lines.join(u'\n');
+}
+
+// The whole text for a tooltip, kept on the widget's screen: wrapped to the screen's free width
+// and cut past a screenful of lines.
+QString fittedToScreen(const QString& text, const QWidget& widget) {
+    const QRect area = availableArea(widget);
+    const QFont font = QToolTip::font();
+    // The tooltip's margin on each side; across, also its indent and a pixel it adds.
+    const int margins = 2 * (1 + widget.style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth));
+    const int lines = (area.height() - margins) / QFontMetrics(font).lineSpacing();
+    return brokenToWidth(text, font, area.width() - margins - 2, std::max(lines, 1));
 }
 
 } // namespace
@@ -96,7 +116,7 @@ void Label::showCaption() {
     if (m_ellipsis) {
         const QString cut = fontMetrics().elidedText(shown, Qt::ElideRight, contentsRect().width());
         setText(cut);
-        setToolTip(cut == shown ? QString() : shown);
+        setToolTip(cut == shown ? QString() : fittedToScreen(shown, *this));
         return;
     }
     setText(m_breakLongWords ? brokenToWidth(shown, font(), contentsRect().width()) : shown);

@@ -31,7 +31,8 @@ public:
     // A word longer than the label's width breaks where it must instead of running past the
     // side, so that a long name shows whole on as many lines as it needs.
     void setBreakLongWords(bool breakLongWords);
-    // A caption wider than the label ends in an ellipsis, and the tooltip holds it whole.
+    // A caption wider than the label ends in an ellipsis, and the tooltip holds it whole, or
+    // as much of it as the screen does.
     void setEllipsis(bool ellipsis);
 
 protected:

@@ -1,8 +1,10 @@
 #include "Colours.h"
 #include "GuiActions.h"
 #include "LineBreaks.h"
+#include "Screen.h"
 #include "ScriptedSeam.h"
 #include "TestWindows.h"
+#include "ToolTipFit.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
@@ -253,6 +255,37 @@ TEST_F(ControlsTest, LabelShowsLineBreaksAndKeepsItsCaption) {
     dialog.Label2.setCaption(QStringLiteral("A\n\rB&C"));
     EXPECT_EQ(dialog.Label2.Caption(), QStringLiteral("A\n\rB&C"));
     EXPECT_EQ(dialog.Label2.text(), QStringLiteral("A\nBC"));
+}
+
+// A caption cut in an ellipsis has a tooltip that holds it whole while one line of the screen
+// does; a longer one is wrapped to the screen's free area and cut past a screenful of lines.
+TEST_F(ControlsTest, ACutCaptionsTooltipStaysOnTheScreen) {
+    Label& label = form<TestDialog>().Label2;
+    label.setEllipsis(true);
+    const QFontMetrics metrics(label.font());
+    const QString littleTooWide(label.contentsRect().width() / metrics.horizontalAdvance(u'1') + 3,
+                                u'1');
+    struct Case {
+        const char* what;
+        QString caption;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a little too wide", littleTooWide, true},
+        {"100,000 digits", QString(100000, u'1'), false},
+        {"in words", QStringLiteral("Polychlorinated biphenyl ").repeated(4000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        label.setCaption(c.caption);
+        ASSERT_NE(label.text(), c.caption) << "not cut";
+        if (c.whole) {
+            EXPECT_EQ(label.toolTip(), c.caption);
+        } else {
+            EXPECT_TRUE(isCutToScreen(label.toolTip(), c.caption, availableArea(label)));
+            EXPECT_GT(label.toolTip().count(u'\n'), 0) << "not wrapped";
+        }
+    }
 }
 
 TEST_F(ControlsTest, TitleStripAndFieldColoursAndFonts) {
