@@ -8,6 +8,7 @@ import sys
 LARGE = 100000
 MEDIUM = 10000
 SHIPPED = 13  # the shipped table, the anchor of the steps in the open dialog
+SHORT_NAME = 10  # a name on one line, the anchor of a long name's layout
 
 # The steps of the record operations (BM_RecordOperations counters), in the user's order.
 RECORD_STEPS = [
@@ -157,6 +158,23 @@ def record_operations(goals):
         goals.reads(f"  table reads: {text}", f"{family}/{LARGE}", f"{step}_reads", 1)
 
 
+def name_layout(goals):
+    """Fails when the cost per character of a name's layout in the confirmation grows by more
+    than 2x from 1,000 to 100,000 characters, each less the layout of a short name."""
+    goal = "not quadratic: a long name's lines in the confirmation"
+    lengths = [SHORT_NAME, 1000, LARGE]
+    names = [f"BM_ConfirmationName/{length}" for length in lengths]
+    if not goals.have(goal, *names):
+        return
+    cost = dict(zip(lengths, map(goals.figure, names)))
+    per = {length: (cost[length] - cost[SHORT_NAME]) / (length - SHORT_NAME)
+           for length in lengths[1:]}
+    growth = per[LARGE] / per[1000] if per[1000] > 0 else float("inf")
+    goals.add(goal, f"{growth:.2f}x", "<= 2x", growth <= 2,
+              "per-character cost 100k / 1k; " +
+              ", ".join(f"{length:,}: {shown(cost[length])}" for length in lengths))
+
+
 def nothing_quadratic(goals):
     goals.linear("not quadratic: first open, CPU", "BM_FirstOpen", 0, 100)
     large = goals.runs.get(f"BM_FirstOpen/{LARGE}", {})
@@ -167,6 +185,7 @@ def nothing_quadratic(goals):
     for step, text in RECORD_STEPS:
         goals.linear(f"not quadratic: {step}", "BM_RecordOperations", SHIPPED, 50,
                      counter=f"{step}_ms")
+    name_layout(goals)
 
 
 def earlier_goals(goals):
