@@ -13,7 +13,7 @@ enum class FailureKind {
     NameInUse,      // another row already holds the name to store
     NothingChanged, // the database took the write without error but stored nothing
     FileReplaced,   // the path names another file than the one held: nothing of it is written
-    AmbiguousName,  // no row is named exactly so, and several are with letter case ignored
+    AmbiguousName,  // rows hold the name in more than one other letter case, none as given
 };
 
 // The outcome of a platform call that can fail: success, or a failure with a text.

@@ -74,8 +74,9 @@ std::optional<double> storedNumber(const FieldValue& value);
 void copyFields(const FieldTable& from, const FieldTable& to);
 
 // The one name search: opens the table afresh and makes the row named `name` current, the one
-// named so exactly where there is one, else the first whose name equals it with letter case
-// ignored (nothing trimmed). Not found leaves no row current.
+// named so exactly where there is one, else the one whose name equals it with letter case
+// ignored (nothing trimmed). Not found leaves no row current; a name that rows hold in more
+// than one other letter case fails as AmbiguousName, no row current.
 [[nodiscard]] Status searchName(DataControl& data, const QString& path, const QString& table,
                                 const QString& name, bool& found);
 
