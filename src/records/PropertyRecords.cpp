@@ -47,12 +47,21 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
     qb::DataControl& data = m_controls.data;
     data.setDatabaseName(prog().db.*m_side.path);
     data.setRecordSource(m_side.table);
-    // A name no longer stored leaves no row current, and the boxes keep their texts.
+    const QString name = m_controls.name.Text();
     bool found = false;
-    if (qb::Status searched = data.findName(m_controls.name.Text(), qb::NameMatch::Exact, found);
-        !searched.ok()) {
+    if (qb::Status searched = data.findName(name, qb::NameMatch::Exact, found); !searched.ok()) {
         busy.done();
         readFailed(searched);
+        return;
+    }
+    if (!found) {
+        // The list was older than the file: it shows the file's records again, the first one
+        // current, rather than leave the last record's values under a name no longer stored.
+        m_controls.name.Clear();
+        loadList();
+        setFormValues();
+        busy.done();
+        showBox(notStored(m_side, name).errorText());
         return;
     }
     setFormValues();

@@ -37,7 +37,8 @@ public:
     // The current row into the value boxes; a value that is no usable number empties its box
     // and is reported with the others of the row. Without a current row nothing changes.
     void showRow();
-    // The name picked from the list: its row becomes current and setFormValues shows it.
+    // The name picked from the list: its row becomes current and setFormValues shows it. A
+    // name no longer stored is said so, and the list and first record are shown anew.
     void pick(const std::function<void()>& setFormValues);
     // A box of Load comes once the dialog is up, over it (the dialog's Activate).
     void showPendingBox();

@@ -53,6 +53,7 @@ bool RecordConfirmForm::FormSettings() {
         SetFrames();
     }
     showTextsWhole();
+    m_readFrom = m_side.properties().controls().data.fileSerial();
     busy.done();
     if (!shown.ok()) {
         reportDatabaseFault(m_side, shown);
@@ -78,8 +79,13 @@ qb::Status RecordConfirmForm::SetFrames_DEL() {
 
 qb::Status RecordConfirmForm::findShownRecord() {
     const QString name = m_controls->name.Caption();
+    qb::DataControl& table = m_side.properties().controls().data;
     bool found = false;
-    qb::Status searched = searchRecords(m_side, m_side.properties().controls().data, name, found);
+    qb::Status searched = searchRecords(m_side, table, name, found);
+    // What the user confirmed was read from one file: none other is changed for it.
+    if (searched.ok() && m_readFrom) {
+        searched = table.sameFileAs(*m_readFrom);
+    }
     if (searched.ok() && !found) {
         searched = notStored(m_side, name);
     }
@@ -91,7 +97,7 @@ qb::Status RecordConfirmForm::AddRecord() {
     if (qb::Status opened = openRecords(m_side, table); !opened.ok()) {
         return opened;
     }
-    return qb::writeRow(table, qb::RowWrite::Add, m_side.nameColumn, m_controls->name.Caption(),
+    return qb::writeRow(table, qb::WriteTo::NewRow, m_side.nameColumn, m_controls->name.Caption(),
                         m_controls->values);
 }
 
@@ -100,7 +106,7 @@ qb::Status RecordConfirmForm::ChangeRecord() {
     if (qb::Status found = findShownRecord(); !found.ok()) {
         return found;
     }
-    return qb::writeRow(m_side.properties().controls().data, qb::RowWrite::Change,
+    return qb::writeRow(m_side.properties().controls().data, qb::WriteTo::CurrentRow,
                         m_side.nameColumn, m_controls->name.Caption(), m_controls->values);
 }
 
@@ -136,12 +142,15 @@ void RecordConfirmForm::cmdDB_OK_Click() {
         written = notStored(m_side, m_controls->name.Caption());
     }
     if (written.ok()) {
-        const bool othersChanged = wrote && records.controls().data.otherRowsChanged();
-        records.refill(m_controls->name.Caption());
+        const qb::DataControl& table = records.controls().data;
+        const bool othersChanged = wrote && table.otherRowsChanged();
+        const bool takenAway = wrote && table.rowTakenAway();
+        const QString name = m_controls->name.Caption();
+        records.refill(name);
         endRecordChain(m_side);
         busy.done();
-        if (othersChanged) {
-            showDatabaseBox(m_side, otherRecordsChangedPrompt(m_side));
+        if (othersChanged || takenAway) {
+            showDatabaseBox(m_side, tableRulesPrompt(m_side, name, takenAway, othersChanged));
         }
     } else {
         // Nothing was written: the property dialog keeps the name, list and fields it had.

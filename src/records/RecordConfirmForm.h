@@ -8,7 +8,9 @@
 #include <Label.h>
 #include <Status.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 // The database confirmation dialog of either side: it shows the record about to be added,
 // changed or deleted (or dropped from the simulation), carries the pending operation out on
@@ -45,7 +47,9 @@ private:
 
     void SetFrames();
     [[nodiscard]] qb::Status SetFrames_DEL();
-    // The search for the shown name; the found row is current. A name no longer stored fails.
+    // The search for the shown name; the found row is current. A name no longer stored fails,
+    // and so does any name once another file than the one the dialog was loaded from is under
+    // the path.
     [[nodiscard]] qb::Status findShownRecord();
     [[nodiscard]] qb::Status AddRecord();
     [[nodiscard]] qb::Status ChangeRecord();
@@ -67,4 +71,7 @@ private:
 
     const RecordSide& m_side;
     std::unique_ptr<Controls> m_controls;
+    // The file the rows held were read from when the dialog was loaded: what it shows and the
+    // user confirms is of that file.
+    std::optional<std::uint64_t> m_readFrom;
 };

@@ -62,10 +62,16 @@ QString ambiguousPrompt(const RecordSide& side, const QString& name, const QStri
         .arg(side.databaseName, side.recordName, name, lines.join(QStringLiteral("\r\n")));
 }
 
-QString otherRecordsChangedPrompt(const RecordSide& side) {
-    return QStringLiteral("The %1's own rules changed other records as well.\r\nThe list shows "
-                          "the records as they are stored now.")
-        .arg(side.databaseName);
+QString tableRulesPrompt(const RecordSide& side, const QString& name, bool recordTakenAway,
+                         bool otherRecordsChanged) {
+    const QString others = QStringLiteral("changed other records as well");
+    const QString notKept = QStringLiteral("did not keep the %1 \"%2\"").arg(side.recordName, name);
+    const QString what = !recordTakenAway      ? others
+                         : otherRecordsChanged ? notKept + QStringLiteral(" and ") + others
+                                               : notKept;
+    return QStringLiteral("The %1's own rules %2.\r\nThe list shows the records as they are "
+                          "stored now.")
+        .arg(side.databaseName, what);
 }
 
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns) {

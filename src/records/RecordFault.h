@@ -29,8 +29,10 @@ QString unreadablePrompt(const RecordSide& side, const qb::Status& status);
 // letter case: it names them and asks for the name as one of them is stored.
 QString ambiguousPrompt(const RecordSide& side, const QString& name, const QStringList& stored);
 
-// The prompt after a write that the table's own rules made change other records as well.
-QString otherRecordsChangedPrompt(const RecordSide& side);
+// The prompt after a write of the record `name` whose table's own rules took that record away
+// again, or changed other records as well, or both.
+QString tableRulesPrompt(const RecordSide& side, const QString& name, bool recordTakenAway,
+                         bool otherRecordsChanged);
 
 // The prompt of a stored record whose columns hold no usable number.
 QString unusablePrompt(const RecordSide& side, const QString& name, const QStringList& columns);

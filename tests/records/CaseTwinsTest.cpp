@@ -11,16 +11,18 @@ using namespace qb::testing;
 // and nothing is written for it.
 class CaseTwins : public RecordTest {
 protected:
-    // The first stored record's twin, its name in capitals and its first value doubled, added
-    // as the last row.
-    void addTwin() {
+    // The first stored record's twin, its name in capitals (or spelt the same) and its first
+    // value doubled, added as the last row.
+    void addTwin(bool sameSpelling = false) {
         m_original = rows().first();
         const QString name = m_original.section(QLatin1Char('|'), 0, 0);
-        m_twinName = name.toUpper();
-        ASSERT_NE(m_twinName, name);
+        m_twinName = sameSpelling ? name : name.toUpper();
+        ASSERT_TRUE(sameSpelling || m_twinName != name);
         const QStringList columns = quoted(columnNames());
         QStringList select = columns;
-        select[0] = QStringLiteral("upper(%1)").arg(columns[0]);
+        if (!sameSpelling) {
+            select[0] = QStringLiteral("upper(%1)").arg(columns[0]);
+        }
         select[1] = QStringLiteral("%1 * 2").arg(columns[1]);
         execSql(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4 = '%5';")
                     .arg(quoted(side().table), columns.join(QLatin1Char(',')),
@@ -66,23 +68,38 @@ TEST_P(CaseTwins, DeletingATwinLeavesTheOtherAsItWas) {
     expectChainEnded();
 }
 
-// Only the record the name finds is changed.
+// Only the record the name finds is changed, and it keeps its name however often the table
+// holds it.
 TEST_P(CaseTwins, AChangeChangesOnlyTheRecordTheNameFinds) {
-    addTwin();
-    properties();
-    const QStringList before = rows();
-    const qsizetype row = before.size() - 1;
-    QStringList changed = before[row].split(QLatin1Char('|'));
-    changed[1] = QStringLiteral("7");
-    pickItem(controls().form, controls().name.objectName(), int(row));
-    editFirstValue(changed[1]);
-    saveAsChange();
-    EXPECT_TRUE(seam().msgBoxes().isEmpty());
-    QStringList expected = before;
-    expected[row] = changed.join(QLatin1Char('|'));
-    EXPECT_EQ(rows(), expected);
-    EXPECT_EQ(shown().name, m_twinName);
-    expectChainEnded();
+    struct Case {
+        const char* what;
+        bool sameSpelling; // the twin's name is the original's, else in capitals
+        bool firstChanged; // else the twin, the last row
+    };
+    const Case cases[] = {
+        {"the twin, by its own name", false, false},
+        {"a name stored twice exactly: the first of the two", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        addTwin(c.sameSpelling);
+        properties();
+        const QStringList before = rows();
+        const qsizetype row = c.firstChanged ? 0 : before.size() - 1;
+        QStringList changed = before[row].split(QLatin1Char('|'));
+        changed[1] = QStringLiteral("7");
+        pickItem(controls().form, controls().name.objectName(), controls().name.ListCount() - 1);
+        editFirstValue(changed[1]);
+        saveAsChange();
+        EXPECT_TRUE(seam().msgBoxes().isEmpty());
+        QStringList expected = before;
+        expected[row] = changed.join(QLatin1Char('|'));
+        EXPECT_EQ(rows(), expected);
+        EXPECT_EQ(shown().name, m_twinName);
+        EXPECT_EQ(shown().values, changed.mid(1));
+        expectChainEnded();
+    }
 }
 
 // With the twins stored, a name in a third letter case could be either: Save and Delete write

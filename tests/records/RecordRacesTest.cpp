@@ -90,8 +90,63 @@ protected:
         controls().data.setBusyHandler({});
     }
 
+    // How a sync tool puts another copy of the database under the path the program opens.
+    enum class Swap { FileOverPath, LinkRepointed };
+
+    // A copy of the database in use without its last record, ready to be put under the path;
+    // for a link, the path in use becomes a link to the file. The file read before stays
+    // reachable as `before`.
+    struct OtherCopy {
+        Swap swap;
+        QString file; // the database file in use
+        QString copy;
+        QString before;
+        QString link;
+
+        void swapIn() const {
+            if (swap == Swap::FileOverPath) {
+                putInPlace(copy, file, before);
+            } else {
+                repointLink(link, copy);
+            }
+        }
+    };
+
+    OtherCopy otherCopy(Swap swap) {
+        const QString tag = QString::number(++m_made);
+        OtherCopy other{swap,
+                        databasePath(),
+                        m_dir.filePath(QStringLiteral("copy%1.db").arg(tag)),
+                        databasePath(),
+                        {}};
+        EXPECT_TRUE(QFile::copy(other.file, other.copy));
+        qb::testing::execSql(other.copy, deleteLastRowSql());
+        if (swap == Swap::LinkRepointed) {
+            other.link = m_dir.filePath(QStringLiteral("link%1.db").arg(tag));
+            EXPECT_TRUE(QFile::link(other.file, other.link));
+            databasePath() = other.link;
+        } else {
+            other.before = m_dir.filePath(QStringLiteral("aside%1.db").arg(tag));
+        }
+        return other;
+    }
+
+    static const char* swapName(Swap swap) {
+        return swap == Swap::FileOverPath ? "a file put in place" : "a link re-pointed";
+    }
+
+    // The names of the rows, in their order.
+    static QStringList namesOf(const QStringList& rows) {
+        QStringList names;
+        for (const QString& row : rows) {
+            names.append(row.section(QLatin1Char('|'), 0, 0));
+        }
+        return names;
+    }
+
     std::optional<Shown> m_typed;
     QStringList m_expected;
+    int m_made = 0;
 };
 
 TEST_P(RecordRaces, AChangeOrDeletionOfARowReplacedMeanwhileWritesNothingAndSaysItIsGone) {
@@ -161,104 +216,129 @@ TEST_P(RecordRaces, AnAdditionOfANameAddedMeanwhileStoresNothingAndSaysItExists)
 }
 
 // A sync tool puts another copy of the database in place, or points the link that the program
-// opens at it, while the confirmation dialog is open or while the change waits for the lock
-// another program holds. The file read before is never written. Before the write the change
-// finds the record in the file now under the path, as it finds every record afresh; during the
-// wait it writes nothing and the box says why. The list then shows that file's records, and the
+// opens at it, while the confirmation dialog is open or while the write waits for the lock
+// another program holds. The file read before is never written. A change or deletion acts only
+// on the record confirmed, which is that file's: it writes nothing in the other file either,
+// and the box says why. An addition before its write stores what was typed in the file now
+// under the path, after its checks there. The list then shows that file's records, and the
 // next change lands in it.
-TEST_P(RecordRaces, AChangeWhileAnotherFileComesUnderThePathWritesOnlyThatFile) {
-    enum class Swap { FileOverPath, LinkRepointed };
-    struct Case {
-        const char* what;
-        Swap swap;
-        When when;
-    };
-    const Case cases[] = {
-        {"a file put in place, the dialog open", Swap::FileOverPath, When::ConfirmationOpen},
-        {"a file put in place, in the lock wait", Swap::FileOverPath, When::LockWait},
-        {"a link re-pointed, the dialog open", Swap::LinkRepointed, When::ConfirmationOpen},
-        {"a link re-pointed, in the lock wait", Swap::LinkRepointed, When::LockWait},
-    };
+TEST_P(RecordRaces, AWriteWhileAnotherFileComesUnderThePathWritesOnlyWhatWasConfirmed) {
+    const Operation operations[] = {Operation::Change, Operation::Delete, Operation::Add};
+    const Swap swaps[] = {Swap::FileOverPath, Swap::LinkRepointed};
+    const When whens[] = {When::ConfirmationOpen, When::LockWait};
     const Side& s = GetParam();
-    int made = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        startAfresh();
-        const QString file = databasePath();
-        const QString tag = QString::number(++made);
-        const QString copy = m_dir.filePath(QStringLiteral("copy%1.db").arg(tag));
-        ASSERT_TRUE(QFile::copy(file, copy));
-        qb::testing::execSql(copy, deleteLastRowSql());
-        // The file read first, where it stays after the swap.
-        QString before = file;
-        QString link;
-        if (c.swap == Swap::LinkRepointed) {
-            link = m_dir.filePath(QStringLiteral("link%1.db").arg(tag));
-            ASSERT_TRUE(QFile::link(file, link));
-            databasePath() = link;
-        } else {
-            before = m_dir.filePath(QStringLiteral("aside%1.db").arg(tag));
-        }
-        const auto swapIn = [&] {
-            if (c.swap == Swap::FileOverPath) {
-                putInPlace(copy, file, before);
-            } else {
-                repointLink(link, copy);
-            }
-        };
-        properties();
-        const QStringList stored = rows();
-        const QStringList inPlace = rowsOf(copy);
-        const auto change = [&](const std::function<void()>& inTheDialog, bool boxAfter) {
-            pickItem(controls().form, controls().name.objectName(), 0);
-            editFirstValue("7");
-            seam().actOnModal(s.messageDialog, [](Form& dialog) { click(dialog, "cmdDBMess1"); });
-            seam().actOnModal(s.confirmation, [&](Form& dialog) {
-                inTheDialog();
-                click(dialog, "cmdDB_OK");
-            });
-            if (boxAfter) {
-                seam().answerMsgBox(mbOK);
-            }
-            click(controls().form, "cmdSave");
-        };
-        QStringList changed = inPlace;
-        QStringList first = changed[0].split(QLatin1Char('|'));
-        first[1] = QStringLiteral("7");
-        changed[0] = first.join(QLatin1Char('|'));
+    for (const Operation operation : operations) {
+        for (const Swap swap : swaps) {
+            for (const When when : whens) {
+                SCOPED_TRACE(operation == Operation::Change   ? "change"
+                             : operation == Operation::Delete ? "delete"
+                                                              : "add");
+                SCOPED_TRACE(swapName(swap));
+                SCOPED_TRACE(when == When::LockWait ? "in the lock wait" : "the dialog open");
+                startAfresh();
+                const OtherCopy other = otherCopy(swap);
+                properties();
+                const QStringList stored = rows();
+                const QStringList inPlace = rowsOf(other.copy);
+                const QString added = QStringLiteral("Added In Place");
+                const auto write = [&](Operation what, const std::function<void()>& inTheDialog,
+                                       bool boxAfter) {
+                    if (what == Operation::Add) {
+                        typeInto(controls().form, controls().name.objectName(), added);
+                    } else {
+                        pickItem(controls().form, controls().name.objectName(), 0);
+                    }
+                    if (what == Operation::Change) {
+                        editFirstValue("7");
+                        seam().actOnModal(s.messageDialog,
+                                          [](Form& dialog) { click(dialog, "cmdDBMess1"); });
+                    }
+                    seam().actOnModal(s.confirmation, [&](Form& dialog) {
+                        inTheDialog();
+                        click(dialog, "cmdDB_OK");
+                    });
+                    if (boxAfter) {
+                        seam().answerMsgBox(mbOK);
+                    }
+                    click(controls().form, what == Operation::Delete ? "cmdDelete" : "cmdSave");
+                };
+                QStringList changed = inPlace;
+                QStringList first = changed[0].split(QLatin1Char('|'));
+                first[1] = QStringLiteral("7");
+                changed[0] = first.join(QLatin1Char('|'));
+                QStringList addedRow = inPlace[0].split(QLatin1Char('|'));
+                addedRow[0] = added;
 
-        OtherConnection other(file);
-        const bool waited = c.when == When::LockWait;
-        change(
-            [&] {
-                if (waited) {
-                    other.actDuringLockWait(controls().data, swapIn, OtherConnection::Lock::Write);
+                OtherConnection lock(other.file);
+                const bool waited = when == When::LockWait;
+                const bool refused = waited || operation != Operation::Add;
+                write(
+                    operation,
+                    [&] {
+                        if (waited) {
+                            lock.actDuringLockWait(
+                                controls().data, [&] { other.swapIn(); },
+                                OtherConnection::Lock::Write);
+                        } else {
+                            other.swapIn();
+                        }
+                    },
+                    refused);
+                controls().data.setBusyHandler({});
+                if (refused) {
+                    expectOneDatabaseBox(QStringLiteral("Another file was put in place"));
+                    EXPECT_EQ(rows(), inPlace) << "the file now under the path is written";
                 } else {
-                    swapIn();
+                    EXPECT_TRUE(seam().msgBoxes().isEmpty());
+                    EXPECT_EQ(rows(), inPlace + QStringList{addedRow.join(QLatin1Char('|'))});
                 }
-            },
-            waited);
-        controls().data.setBusyHandler({});
-        if (waited) {
-            expectOneDatabaseBox(QStringLiteral("Another file was put in place"));
-            EXPECT_EQ(rows(), inPlace) << "the file now under the path is written";
-        } else {
-            EXPECT_TRUE(seam().msgBoxes().isEmpty());
-            EXPECT_EQ(rows(), changed);
-        }
-        EXPECT_EQ(rowsOf(before), stored) << "the file read before is written";
-        QStringList names;
-        for (const QString& row : inPlace) {
-            names.append(row.section(QLatin1Char('|'), 0, 0));
-        }
-        EXPECT_EQ(shown().list, names);
-        expectChainEnded();
+                EXPECT_EQ(rowsOf(other.before), stored) << "the file read before is written";
+                EXPECT_EQ(shown().list, namesOf(rows()));
+                expectChainEnded();
 
-        if (waited) {
-            change([] {}, false);
-            EXPECT_EQ(rows(), changed);
+                if (refused) {
+                    write(
+                        Operation::Change, [] {}, false);
+                    EXPECT_EQ(seam().msgBoxes().size(), 1) << "no box comes after the first";
+                    EXPECT_EQ(rows(), changed);
+                }
+                EXPECT_EQ(rowsOf(other.before), stored);
+            }
         }
-        EXPECT_EQ(rowsOf(before), stored);
+    }
+}
+
+// The list is older than the file: another program deleted the record picked, or put another
+// copy of the database without it under the path. The pick says that the record is no longer
+// stored, and the dialog shows the file's list and its first record, as after a deletion,
+// instead of the values of the record shown before under the name picked.
+TEST_P(RecordRaces, APickOfARecordNoLongerStoredSaysSoAndShowsTheFirstRecord) {
+    const std::optional<Swap> ways[] = {std::nullopt, Swap::FileOverPath, Swap::LinkRepointed};
+    for (const std::optional<Swap>& way : ways) {
+        SCOPED_TRACE(way ? swapName(*way) : "deleted by another program");
+        startAfresh();
+        std::optional<OtherCopy> other;
+        if (way) {
+            other = otherCopy(*way);
+        }
+        properties();
+        const int last = controls().name.ListCount() - 1;
+        const QString gone = controls().name.List(last);
+        pickItem(controls().form, controls().name.objectName(), last - 1);
+        ASSERT_EQ(shown().values, storedTexts(last - 1).mid(1));
+        if (other) {
+            other->swapIn();
+        } else {
+            execSql(deleteLastRowSql());
+        }
+        seam().answerMsgBox(mbOK);
+        pressKey(controls().form, Qt::Key_Down);
+        expectOneDatabaseBox(QStringLiteral("\"%1\" is no longer stored").arg(gone));
+        const QStringList names = namesOf(rows());
+        ASSERT_FALSE(names.contains(gone));
+        EXPECT_EQ(shown().list, names);
+        EXPECT_EQ(shown().name, names.value(0));
+        EXPECT_EQ(shown().values, storedTexts(0).mid(1));
     }
 }
 

@@ -6,43 +6,91 @@ using namespace qb;
 using namespace qb::testing;
 
 // A table made elsewhere may have rules of its own that change other records when the program
-// writes one: the write stands, as the table declares, and a box afterwards says that other
-// records changed; the list shows the records as stored then.
+// writes one, or that do not keep the record written: the write stands, as the table declares,
+// and a box afterwards says what the rules did; the list shows the records as stored then.
 class TableRules : public RecordTest {};
 
-TEST_P(TableRules, AWriteThatChangesOtherRecordsSaysSoAndTheListIsTheFiles) {
+TEST_P(TableRules, AWriteTheTablesRulesWentBeyondSaysSoAndTheListIsTheFiles) {
+    enum class Operation { Add, Delete };
+    struct Case {
+        const char* what;
+        // A trigger's event and statements: {table} the table, {columns} its columns and {old}
+        // their values in the row deleted.
+        const char* rule;
+        Operation operation;
+        bool kept; // else the rules took the record written away
+        const char* promptPart;
+        QStringList (*stored)(const QStringList& before, const QString& added);
+    };
+    const Case cases[] = {
+        {"each new record takes the place of the first one stored",
+         "AFTER INSERT ON {table} BEGIN "
+         "DELETE FROM {table} WHERE _rowid_ = (SELECT min(_rowid_) FROM {table});",
+         Operation::Add, true, "own rules changed other records as well",
+         [](const QStringList& before, const QString& added) {
+             return before.mid(1) + QStringList{added};
+         }},
+        {"a deleted record is put back under its row id",
+         "AFTER DELETE ON {table} BEGIN "
+         "INSERT INTO {table} (_rowid_, {columns}) VALUES (old._rowid_, {old});",
+         Operation::Delete, true, "own rules changed other records as well",
+         [](const QStringList& before, const QString&) { return before; }},
+        {"a new record is taken away again",
+         "AFTER INSERT ON {table} BEGIN DELETE FROM {table} WHERE _rowid_ = new._rowid_;",
+         Operation::Add, false, "own rules did not keep the",
+         [](const QStringList& before, const QString&) { return before; }},
+    };
     const Side& s = GetParam();
-    // Each new record takes the place of the first one stored.
-    execSql(QStringLiteral("CREATE TRIGGER Replacing AFTER INSERT ON %1 BEGIN DELETE FROM %1 "
-                           "WHERE _rowid_ = (SELECT min(_rowid_) FROM %1); END;")
-                .arg(quoted(side().table)));
-    properties();
-    QStringList texts = storedTexts(0);
-    texts[0] = QStringLiteral("Added By Rule");
-    typeTexts(texts);
-    seam().actOnModal(s.confirmation, [](Form& dialog) { click(dialog, "cmdDB_OK"); });
-    seam().answerMsgBox(mbOK);
-    click(controls().form, "cmdSave");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startAfresh();
+        const QStringList columns = quoted(columnNames());
+        QStringList old;
+        for (const QString& column : columns) {
+            old.append(QStringLiteral("old.") + column);
+        }
+        execSql(QStringLiteral("CREATE TRIGGER Rule %1 END;")
+                    .arg(QString::fromLatin1(c.rule)
+                             .replace(QLatin1String("{table}"), quoted(side().table))
+                             .replace(QLatin1String("{columns}"), columns.join(QLatin1Char(',')))
+                             .replace(QLatin1String("{old}"), old.join(QLatin1Char(',')))));
+        properties();
+        QStringList names;
+        for (const QString& row : rows()) {
+            names.append(row.section(QLatin1Char('|'), 0, 0));
+        }
+        QStringList texts = storedTexts(0);
+        texts[0] = QStringLiteral("Added By Rule");
+        if (c.operation == Operation::Add) {
+            typeTexts(texts);
+        }
+        seam().actOnModal(s.confirmation, [](Form& dialog) { click(dialog, "cmdDB_OK"); });
+        seam().answerMsgBox(mbOK);
+        click(controls().form, c.operation == Operation::Add ? "cmdSave" : "cmdDelete");
 
-    expectOneDatabaseBox(QStringLiteral("own rules changed other records as well"));
-    EXPECT_TRUE(seam().msgBoxes().constFirst().prompt.contains(side().databaseName));
-    QStringList names;
-    for (const QString& row : rows()) {
-        names.append(row.section(QLatin1Char('|'), 0, 0));
+        ASSERT_NO_FATAL_FAILURE(expectOneDatabaseBox(QString::fromLatin1(c.promptPart)));
+        const QString& prompt = seam().msgBoxes().constFirst().prompt;
+        EXPECT_TRUE(prompt.contains(side().databaseName)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("The list shows the records as they are "
+                                                   "stored now.")));
+        EXPECT_EQ(prompt.contains(QStringLiteral("\"%1\"").arg(texts[0])), !c.kept)
+            << "the record not kept is named";
+        EXPECT_EQ(prompt.contains(QLatin1String("other records")), c.kept) << prompt.toStdString();
+        QStringList stored;
+        for (const QString& row : rows()) {
+            stored.append(row.section(QLatin1Char('|'), 0, 0));
+        }
+        EXPECT_EQ(stored, c.stored(names, texts[0])) << "the rule did as declared";
+        EXPECT_EQ(shown().list, stored) << "the list is the file's";
+        expectChainEnded();
+
+        // A later operation that writes nothing says nothing of the rules.
+        typeInto(controls().form, controls().name.objectName(), QStringLiteral("Never Stored"));
+        seam().actOnModal(s.confirmation, [](Form& dialog) { click(dialog, "cmdDB_OK"); });
+        click(controls().form, "cmdDelete");
+        EXPECT_EQ(seam().msgBoxes().size(), 1);
+        EXPECT_EQ(shown().list, stored);
     }
-    ASSERT_FALSE(names.isEmpty());
-    EXPECT_EQ(names.last(), texts[0]);
-    EXPECT_EQ(names.size(), controls().name.ListCount());
-    EXPECT_EQ(shown().list, names) << "the first record is listed no more";
-    EXPECT_EQ(shown().name, texts[0]);
-    expectChainEnded();
-
-    // A later operation that writes nothing says nothing of the rules.
-    typeInto(controls().form, controls().name.objectName(), QStringLiteral("Never Stored"));
-    seam().actOnModal(s.confirmation, [](Form& dialog) { click(dialog, "cmdDB_OK"); });
-    click(controls().form, "cmdDelete");
-    EXPECT_EQ(seam().msgBoxes().size(), 1);
-    EXPECT_EQ(shown().list, names);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, TableRules, ::testing::ValuesIn(bothSides()), sideName);

@@ -19,6 +19,14 @@ const QString kNoCurrentRecord = QStringLiteral("No current record.");
 // it is opened.
 constexpr int kOpenAttempts = 3;
 
+Status fileReplaced(const QString& path) {
+    return Status::failure(
+        QStringLiteral("Another file was put in place of the database \"%1\" since its records "
+                       "were read. The records shown now are that file's.")
+            .arg(path),
+        FailureKind::FileReplaced);
+}
+
 FieldValue valueOf(sqlite3_stmt* statement, int column) {
     FieldValue value;
     switch (sqlite3_column_type(statement, column)) {
@@ -70,6 +78,11 @@ public:
     [[nodiscard]] Status update();
     [[nodiscard]] Status remove();
     bool otherRowsChanged() const { return m_otherRowsChanged; }
+    bool rowTakenAway() const { return m_rowTakenAway; }
+    std::uint64_t fileSerial() const { return m_file.fileSerial(); }
+    [[nodiscard]] Status sameFileAs(std::uint64_t fileSerial) const {
+        return fileSerial == m_file.fileSerial() ? Status::success() : fileReplaced(m_openPath);
+    }
 
 private:
     // A new connection to the file under the path and the rows read in a read transaction of
@@ -98,7 +111,8 @@ private:
     [[nodiscard]] Status assign(const QString& column, RowWrite::Value value);
     [[nodiscard]] Status run(const RowWrite& write);
     // Inside the write's transaction: the rows again where the file changed, the checks, the
-    // write, and the rows again where the table's own rules changed others (`rowsReread`).
+    // write, and the rows again where the table's own rules changed others or took the row
+    // away (`rowsReread`).
     [[nodiscard]] Status writeLocked(const RowWrite& write, Written& written, bool& rowsReread);
     [[nodiscard]] Status replacedDuringWrite();
     int columnIndex(const QString& column) const;
@@ -129,6 +143,7 @@ private:
     std::vector<RowWrite::Value> m_buffer;
     QString m_bufferError;
     bool m_otherRowsChanged = false;
+    bool m_rowTakenAway = false;
 };
 
 DataControl::DataControl() : m_impl(std::make_unique<Impl>()) {}
@@ -225,6 +240,18 @@ Status DataControl::Delete() {
 
 bool DataControl::otherRowsChanged() const {
     return m_impl->otherRowsChanged();
+}
+
+bool DataControl::rowTakenAway() const {
+    return m_impl->rowTakenAway();
+}
+
+std::uint64_t DataControl::fileSerial() const {
+    return m_impl->fileSerial();
+}
+
+Status DataControl::sameFileAs(std::uint64_t fileSerial) const {
+    return m_impl->sameFileAs(fileSerial);
 }
 
 void DataControl::Impl::setBusyHandler(BusyHandler handler) {
@@ -554,6 +581,7 @@ Status DataControl::Impl::remove() {
 
 Status DataControl::Impl::run(const RowWrite& write) {
     m_otherRowsChanged = false;
+    m_rowTakenAway = false;
     if (Status damage = m_file.knownDamage(m_openPath); !damage.ok()) {
         return damage;
     }
@@ -586,6 +614,7 @@ Status DataControl::Impl::run(const RowWrite& write) {
     m_file.restamp(db, m_openPath);
     m_fetchedRowid.reset();
     m_otherRowsChanged = written.otherRows;
+    m_rowTakenAway = written.rowTakenAway;
     const std::size_t place = m_rows.placeOf(written.rowid);
     if (write.mode == RowWrite::Mode::Delete) {
         if (!rowsReread) {
@@ -607,11 +636,7 @@ Status DataControl::Impl::replacedDuringWrite() {
     if (Status read = reread(); !read.ok()) {
         return read;
     }
-    return Status::failure(
-        QStringLiteral("Another file was put in place of the database \"%1\" since its records "
-                       "were read. The records shown now are that file's.")
-            .arg(m_openPath),
-        FailureKind::FileReplaced);
+    return fileReplaced(m_openPath);
 }
 
 Status DataControl::Impl::writeLocked(const RowWrite& write, Written& written, bool& rowsReread) {
@@ -628,7 +653,7 @@ Status DataControl::Impl::writeLocked(const RowWrite& write, Written& written, b
     if (Status ran = runWrite(m_db.get(), write, m_rows, m_openTable, written); !ran.ok()) {
         return ran;
     }
-    if (!written.otherRows) {
+    if (!written.otherRows && !written.rowTakenAway) {
         return Status::success();
     }
     // The rows held become the file's as the write leaves it.

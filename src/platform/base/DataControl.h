@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,10 +38,11 @@ struct FieldValue {
 // control holds must still be the one under the path (a link on the path is followed anew), a
 // change or deletion writes its row only while the row still holds the name it held when read
 // (letter case included), and no write stores a name that another row already holds (letter
-// case ignored; a row may change the letter case of its own name while no other row holds
-// the new one exactly so). After every write the rows held are the file's: where the table's
-// own rules (its triggers, or a conflict clause that replaces rows) changed other rows as
-// well, they are read again inside the write's transaction. The database stays behind this
+// case ignored; a row may keep its name however often it is stored, and change its letter
+// case while no other row holds the new one exactly so). After every write the rows held are
+// the file's: where the table's own rules (its triggers, or a conflict clause that replaces
+// rows) changed other rows as well, took the row written away or left a deleted one there,
+// they are read again inside the write's transaction. The database stays behind this
 // interface: windows that hold a data control never see SQLite.
 class DataControl {
 public:
@@ -110,8 +112,18 @@ public:
     // and MoveNext goes on after it.
     [[nodiscard]] Status Delete();
     // Whether the last Update or Delete, stored, changed other rows as well by the table's own
-    // rules; the rows held are then as the file holds them after it.
+    // rules (a deleted row there again counts as one), and whether they took the row of the
+    // Update away again; the rows held are then as the file holds them after it.
     bool otherRowsChanged() const;
+    bool rowTakenAway() const;
+
+    // Which file the rows held were read from: the same while every read finds the file read
+    // before under the path, however it was written meanwhile, another once another file
+    // came there.
+    std::uint64_t fileSerial() const;
+    // Fails as FileReplaced where the rows held are of another file than the one `fileSerial`
+    // named; they are that file's then.
+    [[nodiscard]] Status sameFileAs(std::uint64_t fileSerial) const;
 
 private:
     class Impl;

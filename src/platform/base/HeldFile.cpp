@@ -70,14 +70,17 @@ Status HeldFile::take(sqlite3* db, const QString& path) {
     std::optional<FileStamp> stamp = heldStamp(db, path);
     if (!stamp) {
         return Status::failure(
-            QStringLiteral("Another file was put in place of the database \"%1\" while it was "
-                           "read.")
+            QStringLiteral("Another file was put in place of the database \"%1\" meanwhile.")
                 .arg(path),
             FailureKind::FileReplaced);
     }
     if (Status version = readDataVersion(db, m_dataVersion); !version.ok()) {
         return version;
     }
+    if (!m_takenFile.sameFile(*stamp)) {
+        ++m_serial;
+    }
+    m_takenFile = *stamp;
     m_stamp = stamp;
     return Status::success();
 }

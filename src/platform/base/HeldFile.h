@@ -4,6 +4,7 @@
 #include "Status.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <sqlite3.h>
 
@@ -30,6 +31,10 @@ public:
     // connection committed to it, a program wrote it past the engine or changed its
     // permissions, or the path names another file.
     bool changed(sqlite3* db, const QString& path) const;
+    // Tells apart the files the rows were read from: one more each time a take finds another
+    // file than the one taken before, however that one was written meanwhile; 0 before the
+    // first.
+    std::uint64_t fileSerial() const { return m_serial; }
 
     // The fault of the damage found in the file under the path, while it stands as it was
     // found; success otherwise.
@@ -41,6 +46,8 @@ public:
 private:
     std::optional<FileStamp> m_stamp;
     sqlite3_int64 m_dataVersion = 0;
+    FileStamp m_takenFile; // the file of the last take, in the state it was taken in
+    std::uint64_t m_serial = 0;
     Status m_damage = Status::success();
     QString m_damagePath;
     FileStamp m_damageStamp;

@@ -74,9 +74,10 @@ Status execute(sqlite3* db, const RowWrite& write, const TableRows& rows, const 
     return Status::success();
 }
 
-// The name of the row written, as stored; a row that the table took away again counts as a
-// change of other rows.
-Status readBack(sqlite3* db, const TableRows& rows, const QString& table, Written& written) {
+// The row written as the table holds it after the write: its name, or none where the row is
+// not there.
+Status readBack(sqlite3* db, const TableRows& rows, const QString& table, Written& written,
+                bool& there) {
     sqlite::Statement query(db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1")
                                     .arg(sqlite::quoteIdentifier(rows.columns()[0]),
                                          sqlite::quoteIdentifier(table), rows.rowidName()));
@@ -85,11 +86,12 @@ Status readBack(sqlite3* db, const TableRows& rows, const QString& table, Writte
     case sqlite::Statement::Step::Error:
         return query.failure();
     case sqlite::Statement::Step::Done:
-        written.otherRows = true;
+        there = false;
         return Status::success();
     case sqlite::Statement::Step::Row:
         break;
     }
+    there = true;
     written.name = nameOfColumn(query.handle(), 0);
     return Status::success();
 }
@@ -131,7 +133,10 @@ Status checkWrite(const RowWrite& write, const TableRows& rows, const QString& t
         }
         place = row;
     }
-    if (const std::optional<QString> name = write.newName()) {
+    const std::optional<QString> name = write.newName();
+    // A row keeps the name it holds, though a table made elsewhere may hold it twice.
+    const bool nameKept = write.mode == RowWrite::Mode::Change && name == write.heldName;
+    if (name && !nameKept) {
         // A row may change the letter case of its own name, where another row holds it in a
         // third case too; a name that another row holds exactly so it may not take.
         const bool ownNameRecased = write.mode == RowWrite::Mode::Change && write.heldName &&
@@ -152,18 +157,28 @@ Status runWrite(sqlite3* db, const RowWrite& write, const TableRows& rows, const
     if (Status executed = execute(db, write, rows, table, written); !executed.ok()) {
         return executed;
     }
-    if (write.mode == RowWrite::Mode::Delete) {
-        return Status::success();
-    }
-    if (Status read = readBack(db, rows, table, written); !read.ok()) {
+    bool there = false;
+    if (Status read = readBack(db, rows, table, written, there); !read.ok()) {
         return read;
     }
+    // A deleted row that a trigger put back under its own row id goes untold by the hook.
+    const bool deleted = write.mode == RowWrite::Mode::Delete;
+    if (deleted && there) {
+        written.otherRows = true;
+    }
+    written.rowTakenAway = !deleted && !there;
     // Rows that a conflict clause of the table replaces go untold: the count shows them.
     qint64 count = 0;
     if (Status counted = countRows(db, table, count); !counted.ok()) {
         return counted;
     }
-    const std::size_t expected = rows.size() + (write.mode == RowWrite::Mode::Add ? 1 : 0);
+    std::size_t expected = rows.size();
+    if (write.mode == RowWrite::Mode::Add) {
+        ++expected;
+    }
+    if (deleted || written.rowTakenAway) {
+        --expected;
+    }
     written.otherRows = written.otherRows || std::size_t(count) != expected;
     return Status::success();
 }

@@ -32,14 +32,16 @@ struct Written {
     sqlite3_int64 rowid = 0;
     std::optional<QString> name; // the row's name, where it has one
     // The table's own rules (its triggers, or a conflict clause that replaces rows) changed
-    // other rows as well, or took the row away again.
+    // other rows as well; a deleted row that is there again counts as one.
     bool otherRows = false;
+    // They took the row added or changed away again.
+    bool rowTakenAway = false;
 };
 
 // Whether the write may run on the table whose rows, as the file holds them now, are `rows`: a
 // change or deletion only while its row holds the name it held, letter case included (else
-// RecordGone), and no name that another row holds (else NameInUse). A row may change the
-// letter case of its own name while no other row holds the new one exactly so.
+// RecordGone), and no name that another row holds (else NameInUse). A row may keep the name it
+// holds, and change its letter case while no other row holds the new one exactly so.
 [[nodiscard]] Status checkWrite(const RowWrite& write, const TableRows& rows, const QString& table);
 
 // Runs the write on the table inside the caller's transaction, `rows` being its rows as the

@@ -124,7 +124,7 @@ Status sameValues(const DataControl& data, const FieldTable& fields, bool& same)
     return Status::success();
 }
 
-Status writeRow(DataControl& data, RowWrite mode, const QString& nameColumn, const QString& name,
+Status writeRow(DataControl& data, WriteTo row, const QString& nameColumn, const QString& name,
                 const FieldTable& fields) {
     std::vector<double> values;
     for (const FieldColumn& field : fields) {
@@ -135,7 +135,7 @@ Status writeRow(DataControl& data, RowWrite mode, const QString& nameColumn, con
         }
         values.push_back(reading.value);
     }
-    if (Status started = mode == RowWrite::Add ? data.AddNew() : data.Edit(); !started.ok()) {
+    if (Status started = row == WriteTo::NewRow ? data.AddNew() : data.Edit(); !started.ok()) {
         return started;
     }
     // A failing setField spoils the row buffer, so Update then writes nothing.

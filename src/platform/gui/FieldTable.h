@@ -25,7 +25,7 @@ namespace qb {
 //     copyFields(otherWindowsFields, fields);           // boxes -> boxes, matched by column
 //     s = searchName(data, path, "Chemicals", name, found); // found row current
 //     s = sameValues(data, fields, same);               // boxes == found row, as numbers
-//     s = writeRow(data, RowWrite::Change, "ChemName", name, fields); // one transaction
+//     s = writeRow(data, WriteTo::CurrentRow, "ChemName", name, fields); // one transaction
 //
 // The searches take the name from the table's first column. Texts, captions and orders stay
 // the windows'.
@@ -85,15 +85,15 @@ void copyFields(const FieldTable& from, const FieldTable& to);
 // only an empty box, which is how the dialogs show it. A row that cannot be read fails.
 [[nodiscard]] Status sameValues(const DataControl& data, const FieldTable& fields, bool& same);
 
-enum class RowWrite {
-    Add,    // a new row
-    Change, // the current row, the one a search found; none current fails
+enum class WriteTo {
+    NewRow,
+    CurrentRow, // the one a search found; none current fails
 };
 
 // Writes the name and every box, each read by the program's number reading, in one
 // transaction: all or nothing. A box that does not read as a number fails before anything
 // is written.
-[[nodiscard]] Status writeRow(DataControl& data, RowWrite mode, const QString& nameColumn,
+[[nodiscard]] Status writeRow(DataControl& data, WriteTo row, const QString& nameColumn,
                               const QString& name, const FieldTable& fields);
 
 } // namespace qb

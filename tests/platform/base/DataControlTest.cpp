@@ -1,6 +1,7 @@
 #include "DataControl.h"
 #include "DatabaseDamage.h"
 #include "FileBytes.h"
+#include "FileStamp.h"
 #include "NameCompare.h"
 #include "OtherConnection.h"
 #include "TestDatabase.h"
@@ -528,6 +529,20 @@ TEST(DataControl, AnOpenTableLocksNothingAndShowsAnotherCopysRowsAfterRefresh) {
     EXPECT_EQ(namesFromHere(data), QStringList({"Benzene", "Toluene", "Pyrene", "Xylene"}));
 }
 
+// In WAL mode another copy's commit goes to the log beside the file and leaves the file itself
+// as it was until the log is copied back: it still shows from the next Refresh on.
+TEST(DataControl, AnotherCopysCommitToAWriteAheadLogShowsAfterRefresh) {
+    TestDatabase db(kChemicalsFixture);
+    db.exec("PRAGMA journal_mode = WAL;");
+    DataControl data;
+    openOn(data, db);
+    const qb::FileStamp before = qb::stampOf(db.path());
+    db.exec("INSERT INTO Chemicals VALUES ('Xylene', 106.17, 25);");
+    ASSERT_EQ(qb::stampOf(db.path()), before) << "the commit is in the log only";
+    ASSERT_TRUE(data.Refresh().ok());
+    EXPECT_EQ(namesFromHere(data), QStringList({"Benzene", "Toluene", "Pyrene", "Xylene"}));
+}
+
 TEST(DataControl, ItsOwnWritesShowInTheRowsAlreadyRead) {
     TestDatabase db(kChemicalsFixture);
     DataControl data;
@@ -751,6 +766,8 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
          "toluene", false},
         {"a rename in letter case only, a twin stored in a third", When::BeforeTheWrite, addTwin,
          true, "TOLUENE", true},
+        {"its own name kept, which another row holds exactly so too", When::BeforeTheWrite,
+         "INSERT INTO Chemicals VALUES ('Toluene', 1, 25);", true, "Toluene", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -786,7 +803,8 @@ TEST(DataControl, NoWriteStoresANameThatAnotherRowHolds) {
 // A table made elsewhere may have rules of its own that change other rows in the control's
 // write: a conflict clause that replaces rows, or triggers. The write stands, as the table
 // declares it; the rows held afterwards are the file's, and the control says that others
-// changed. Rules that change no other row of the table leave the rows as the write made them.
+// changed (a deleted row put back counts as one) or that the row written was taken away.
+// Rules that change no other row of the table leave the rows as the write made them.
 TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid) {
     enum class Write { Add, Change, Delete };
     const QString replacing = R"(
@@ -802,6 +820,7 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
         Write write; // an addition of Xylene, or a change or deletion of Benzene
         bool othersChanged;
         QStringList names; // as the file holds them after the write
+        bool takenAway = false;
     };
     const Case cases[] = {
         {"a conflict clause replaces the row of the added one's value",
@@ -837,6 +856,37 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
          Write::Delete,
          true,
          {"Toluene"}},
+        {"a trigger puts the deleted row back under its row id",
+         plain,
+         "CREATE TRIGGER back AFTER DELETE ON Chemicals BEGIN "
+         "INSERT INTO Chemicals (rowid, ChemName, W, TC) "
+         "VALUES (old.rowid, old.ChemName, old.W, old.TC); END;",
+         Write::Delete,
+         true,
+         {"Benzene", "Toluene", "Pyrene"}},
+        {"a trigger puts the deleted row back as a new one",
+         plain,
+         "CREATE TRIGGER back AFTER DELETE ON Chemicals BEGIN "
+         "INSERT INTO Chemicals VALUES (old.ChemName, old.W, old.TC); END;",
+         Write::Delete,
+         true,
+         {"Toluene", "Pyrene", "Benzene"}},
+        {"a trigger takes the added row away",
+         plain,
+         "CREATE TRIGGER refused AFTER INSERT ON Chemicals BEGIN "
+         "DELETE FROM Chemicals WHERE rowid = new.rowid; END;",
+         Write::Add,
+         false,
+         {"Benzene", "Toluene", "Pyrene"},
+         true},
+        {"a trigger takes the changed row away",
+         plain,
+         "CREATE TRIGGER refused AFTER UPDATE ON Chemicals BEGIN "
+         "DELETE FROM Chemicals WHERE rowid = new.rowid; END;",
+         Write::Change,
+         false,
+         {"Toluene", "Pyrene"},
+         true},
         {"a trigger changes another row's value",
          plain,
          "CREATE TRIGGER cooled AFTER UPDATE ON Chemicals BEGIN "
@@ -879,12 +929,13 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
             }
         }
         EXPECT_EQ(data.otherRowsChanged(), c.othersChanged);
+        EXPECT_EQ(data.rowTakenAway(), c.takenAway);
         QStringList stored;
         for (const QString& row : db.dump("Chemicals")) {
             stored.append(row.section('|', 0, 0));
         }
         EXPECT_EQ(stored, c.names) << "the rules did as declared";
-        if (c.write == Write::Delete) {
+        if (c.write == Write::Delete || c.takenAway) {
             EXPECT_TRUE(data.isEOF());
         } else {
             ASSERT_FALSE(data.isEOF());
@@ -896,6 +947,30 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
         ASSERT_TRUE(data.Refresh().ok());
         EXPECT_EQ(namesFromHere(data), c.names) << "and stay so";
     }
+}
+
+// A write whose table's rules changed other rows reads the rows again inside its transaction;
+// when its COMMIT then fails (a reader of another copy's holds it off), those rows go with the
+// rollback, and the rows held are the file's as it was before the write.
+TEST(DataControl, AWriteWhoseCommitFailsAfterTheRowsWereReadAgainHoldsTheFilesRows) {
+    TestDatabase db(kChemicalsFixture);
+    db.exec("CREATE TRIGGER copied AFTER INSERT ON Chemicals BEGIN "
+            "INSERT INTO Chemicals VALUES (new.ChemName || ' (copy)', new.W, new.TC); END;");
+    const QStringList before = db.dump("Chemicals");
+    DataControl data;
+    openOn(data, db);
+    data.setBusyHandler([](int) { return false; });
+    const OtherConnection reader(db.path());
+    reader.exec("BEGIN; SELECT count(*) FROM Chemicals;");
+    ASSERT_TRUE(data.AddNew().ok());
+    ASSERT_TRUE(data.setField("ChemName", "Xylene").ok());
+    const qb::Status written = data.Update();
+    reader.exec("COMMIT;");
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.errorText().contains("locked")) << str(written.errorText());
+    EXPECT_EQ(db.dump("Chemicals"), before);
+    ASSERT_TRUE(data.MoveFirst().ok());
+    EXPECT_EQ(namesFromHere(data), QStringList({"Benzene", "Toluene", "Pyrene"}));
 }
 
 // A write the table's own rules set aside without an error stores nothing and says so.
