@@ -13,16 +13,22 @@ PropertyRecords::PropertyRecords(const RecordSide& side, Controls controls)
     : m_side(side), m_controls(std::move(controls)) {}
 
 void PropertyRecords::loadList() {
+    if (qb::Status listed = listRecords(); !listed.ok()) {
+        showBox(unreadablePrompt(m_side, listed));
+    }
+}
+
+qb::Status PropertyRecords::listRecords() {
     qb::DataControl& data = m_controls.data;
     // Nothing of a table that cannot be read wholly is shown, as if its records were good.
     if (qb::Status read = openRecords(m_side, data); !read.ok()) {
         data.close();
-        showBox(unreadablePrompt(m_side, read));
-        return;
+        return read;
     }
     const qb::TextList names = data.names();
     m_controls.name.AddItems(names);
     m_controls.name.setText(names.isEmpty() ? QString() : names.text(0));
+    return qb::Status::success();
 }
 
 void PropertyRecords::showRow() {
@@ -58,10 +64,13 @@ void PropertyRecords::pick(const std::function<void()>& setFormValues) {
         // The list was older than the file: it shows the file's records again, the first one
         // current, rather than leave the last record's values under a name no longer stored.
         m_controls.name.Clear();
-        loadList();
-        setFormValues();
+        const qb::Status listed = listRecords();
+        if (listed.ok()) {
+            setFormValues();
+        }
         busy.done();
-        showBox(notStored(m_side, name).errorText());
+        showBox(listed.ok() ? notStored(m_side, name).errorText()
+                            : unreadablePrompt(m_side, listed));
         return;
     }
     setFormValues();

@@ -79,6 +79,9 @@ public:
     void cancelNew(qb::Form& dialog);
 
 private:
+    // The stored names into the list, the first one into the name box, the first row
+    // current; a table that cannot be read leaves the list empty and fails.
+    [[nodiscard]] qb::Status listRecords();
     void decideSave();
     bool compare(bool& same);
     void showChainDialog(qb::Form& dialog);

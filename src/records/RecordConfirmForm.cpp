@@ -82,9 +82,12 @@ qb::Status RecordConfirmForm::findShownRecord() {
     qb::DataControl& table = m_side.properties().controls().data;
     bool found = false;
     qb::Status searched = searchRecords(m_side, table, name, found);
-    // What the user confirmed was read from one file: none other is changed for it.
-    if (searched.ok() && m_readFrom) {
-        searched = table.sameFileAs(*m_readFrom);
+    // What the user confirmed was read from one file: none other is changed for it, whatever
+    // that other one holds.
+    if (m_readFrom) {
+        if (qb::Status same = table.sameFileAs(*m_readFrom); !same.ok()) {
+            return same;
+        }
     }
     if (searched.ok() && !found) {
         searched = notStored(m_side, name);

@@ -18,27 +18,32 @@ TEST_P(TableRules, AWriteTheTablesRulesWentBeyondSaysSoAndTheListIsTheFiles) {
         // their values in the row deleted.
         const char* rule;
         Operation operation;
-        bool kept; // else the rules took the record written away
-        const char* promptPart;
+        bool takenAway;     // the record written
+        bool othersChanged; // or put back, after a deletion
         QStringList (*stored)(const QStringList& before, const QString& added);
     };
     const Case cases[] = {
         {"each new record takes the place of the first one stored",
          "AFTER INSERT ON {table} BEGIN "
          "DELETE FROM {table} WHERE _rowid_ = (SELECT min(_rowid_) FROM {table});",
-         Operation::Add, true, "own rules changed other records as well",
+         Operation::Add, false, true,
          [](const QStringList& before, const QString& added) {
              return before.mid(1) + QStringList{added};
          }},
         {"a deleted record is put back under its row id",
          "AFTER DELETE ON {table} BEGIN "
          "INSERT INTO {table} (_rowid_, {columns}) VALUES (old._rowid_, {old});",
-         Operation::Delete, true, "own rules changed other records as well",
+         Operation::Delete, false, true,
          [](const QStringList& before, const QString&) { return before; }},
         {"a new record is taken away again",
          "AFTER INSERT ON {table} BEGIN DELETE FROM {table} WHERE _rowid_ = new._rowid_;",
-         Operation::Add, false, "own rules did not keep the",
+         Operation::Add, true, false,
          [](const QStringList& before, const QString&) { return before; }},
+        {"a new record is taken away again, and the first one stored with it",
+         "AFTER INSERT ON {table} BEGIN DELETE FROM {table} "
+         "WHERE _rowid_ IN (new._rowid_, (SELECT min(_rowid_) FROM {table}));",
+         Operation::Add, true, true,
+         [](const QStringList& before, const QString&) { return before.mid(1); }},
     };
     const Side& s = GetParam();
     for (const Case& c : cases) {
@@ -68,14 +73,16 @@ TEST_P(TableRules, AWriteTheTablesRulesWentBeyondSaysSoAndTheListIsTheFiles) {
         seam().answerMsgBox(mbOK);
         click(controls().form, c.operation == Operation::Add ? "cmdSave" : "cmdDelete");
 
-        ASSERT_NO_FATAL_FAILURE(expectOneDatabaseBox(QString::fromLatin1(c.promptPart)));
+        ASSERT_NO_FATAL_FAILURE(
+            expectOneDatabaseBox(QStringLiteral("The %1's own rules ").arg(side().databaseName)));
         const QString& prompt = seam().msgBoxes().constFirst().prompt;
-        EXPECT_TRUE(prompt.contains(side().databaseName)) << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(QStringLiteral("The list shows the records as they are "
                                                    "stored now.")));
-        EXPECT_EQ(prompt.contains(QStringLiteral("\"%1\"").arg(texts[0])), !c.kept)
-            << "the record not kept is named";
-        EXPECT_EQ(prompt.contains(QLatin1String("other records")), c.kept) << prompt.toStdString();
+        const QString notKept =
+            QStringLiteral("did not keep the %1 \"%2\"").arg(side().recordName, texts[0]);
+        EXPECT_EQ(prompt.contains(notKept), c.takenAway) << prompt.toStdString();
+        EXPECT_EQ(prompt.contains(QLatin1String("changed other records as well")), c.othersChanged)
+            << prompt.toStdString();
         QStringList stored;
         for (const QString& row : rows()) {
             stored.append(row.section(QLatin1Char('|'), 0, 0));

@@ -81,7 +81,8 @@ public:
     bool rowTakenAway() const { return m_rowTakenAway; }
     std::uint64_t fileSerial() const { return m_file.fileSerial(); }
     [[nodiscard]] Status sameFileAs(std::uint64_t fileSerial) const {
-        return fileSerial == m_file.fileSerial() ? Status::success() : fileReplaced(m_openPath);
+        return !rowsUsable() || fileSerial == m_file.fileSerial() ? Status::success()
+                                                                  : fileReplaced(m_openPath);
     }
 
 private:
@@ -621,7 +622,8 @@ Status DataControl::Impl::run(const RowWrite& write) {
             m_rows.erase(place);
         }
         m_current.reset();
-        m_next = place;
+        // A row the table's rules put back is passed over as the deleted one.
+        m_next = m_rows.has(place, written.rowid) ? place + 1 : place;
         return Status::success();
     }
     if (!rowsReread) {
@@ -662,7 +664,16 @@ Status DataControl::Impl::writeLocked(const RowWrite& write, Written& written, b
     if (Status measured = heldFileBytes(m_db.get(), bytes); !measured.ok()) {
         return measured;
     }
-    return m_rows.read(m_db.get(), m_openTable, bytes);
+    if (Status read = m_rows.read(m_db.get(), m_openTable, bytes); !read.ok()) {
+        return read;
+    }
+    // A row the rules stored anew under another row id keeps the record.
+    const std::optional<QString> name = write.newName() ? write.newName() : write.heldName;
+    if (written.rowTakenAway && name && m_rows.find(*name, NameMatch::Exact).row) {
+        written.rowTakenAway = false;
+        written.otherRows = true;
+    }
+    return Status::success();
 }
 
 Status DataControl::Impl::startBuffer(RowWrite::Mode mode) {

@@ -117,12 +117,11 @@ public:
     bool otherRowsChanged() const;
     bool rowTakenAway() const;
 
-    // Which file the rows held were read from: the same while every read finds the file read
-    // before under the path, however it was written meanwhile, another once another file
-    // came there.
+    // Which file the control last read: the same while every read finds the file read before
+    // under the path, however it was written meanwhile, another once another file came there.
     std::uint64_t fileSerial() const;
     // Fails as FileReplaced where the rows held are of another file than the one `fileSerial`
-    // named; they are that file's then.
+    // named; they are that file's then. Without rows held none are another file's.
     [[nodiscard]] Status sameFileAs(std::uint64_t fileSerial) const;
 
 private:

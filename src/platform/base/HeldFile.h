@@ -31,8 +31,8 @@ public:
     // connection committed to it, a program wrote it past the engine or changed its
     // permissions, or the path names another file.
     bool changed(sqlite3* db, const QString& path) const;
-    // Tells apart the files the rows were read from: one more each time a take finds another
-    // file than the one taken before, however that one was written meanwhile; 0 before the
+    // Tells apart the files taken: one more each time a take finds another file (device and
+    // inode) than the one taken before, however that one was written meanwhile; 0 before the
     // first.
     std::uint64_t fileSerial() const { return m_serial; }
 

@@ -86,7 +86,7 @@ void copyFields(const FieldTable& from, const FieldTable& to);
 [[nodiscard]] Status sameValues(const DataControl& data, const FieldTable& fields, bool& same);
 
 enum class WriteTo {
-    NewRow,
+    NewRow,     // a row added
     CurrentRow, // the one a search found; none current fails
 };
 

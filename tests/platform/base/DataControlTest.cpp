@@ -821,6 +821,7 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
         bool othersChanged;
         QStringList names; // as the file holds them after the write
         bool takenAway = false;
+        bool writtenRowCurrent = true; // after an addition or a change
     };
     const Case cases[] = {
         {"a conflict clause replaces the row of the added one's value",
@@ -878,7 +879,8 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
          Write::Add,
          false,
          {"Benzene", "Toluene", "Pyrene"},
-         true},
+         true,
+         false},
         {"a trigger takes the changed row away",
          plain,
          "CREATE TRIGGER refused AFTER UPDATE ON Chemicals BEGIN "
@@ -886,7 +888,18 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
          Write::Change,
          false,
          {"Toluene", "Pyrene"},
-         true},
+         true,
+         false},
+        {"a trigger stores the changed row anew under another row id",
+         plain,
+         "CREATE TRIGGER moved AFTER UPDATE ON Chemicals BEGIN "
+         "DELETE FROM Chemicals WHERE rowid = new.rowid; "
+         "INSERT INTO Chemicals VALUES (new.ChemName, new.W, new.TC); END;",
+         Write::Change,
+         true,
+         {"Toluene", "Pyrene", "Benzene"},
+         false,
+         false},
         {"a trigger changes another row's value",
          plain,
          "CREATE TRIGGER cooled AFTER UPDATE ON Chemicals BEGIN "
@@ -935,7 +948,11 @@ TEST(DataControl, AfterAWriteTheRowsHeldAreTheFilesWhateverTheTablesOwnRulesDid)
             stored.append(row.section('|', 0, 0));
         }
         EXPECT_EQ(stored, c.names) << "the rules did as declared";
-        if (c.write == Write::Delete || c.takenAway) {
+        if (c.write == Write::Delete) {
+            EXPECT_TRUE(data.isEOF());
+            ASSERT_TRUE(data.MoveNext().ok());
+            EXPECT_EQ(nameOf(data), "Toluene") << "the scan goes on after the deleted row";
+        } else if (!c.writtenRowCurrent) {
             EXPECT_TRUE(data.isEOF());
         } else {
             ASSERT_FALSE(data.isEOF());
