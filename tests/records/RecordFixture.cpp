@@ -48,6 +48,14 @@ QString textOf(QWidget& w, const QString& name) {
 
 } // namespace
 
+QStringList namesOf(const QStringList& rows) {
+    QStringList names;
+    for (const QString& row : rows) {
+        names.append(row.section(QLatin1Char('|'), 0, 0));
+    }
+    return names;
+}
+
 QString quoted(const QString& identifier) {
     return QLatin1Char('"') + identifier + QLatin1Char('"');
 }

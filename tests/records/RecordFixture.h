@@ -54,6 +54,8 @@ void PrintTo(const Shown& shown, std::ostream* os);
 QStringList textsOf(QWidget& w, const QString& nameBox, const QStringList& valueBoxes);
 // Types the values into those boxes, in their order.
 void typeValuesInto(QWidget& w, const QStringList& boxes, const QStringList& values);
+// The names of rows as RecordFixture::rows gives them, in their order.
+QStringList namesOf(const QStringList& rows);
 // A table or column name as SQL writes it.
 QString quoted(const QString& identifier);
 QStringList quoted(const QStringList& identifiers);

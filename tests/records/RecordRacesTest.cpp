@@ -135,15 +135,6 @@ protected:
         return swap == Swap::FileOverPath ? "a file put in place" : "a link re-pointed";
     }
 
-    // The names of the rows, in their order.
-    static QStringList namesOf(const QStringList& rows) {
-        QStringList names;
-        for (const QString& row : rows) {
-            names.append(row.section(QLatin1Char('|'), 0, 0));
-        }
-        return names;
-    }
-
     std::optional<Shown> m_typed;
     QStringList m_expected;
     int m_made = 0;

@@ -60,10 +60,7 @@ TEST_P(TableRules, AWriteTheTablesRulesWentBeyondSaysSoAndTheListIsTheFiles) {
                              .replace(QLatin1String("{columns}"), columns.join(QLatin1Char(',')))
                              .replace(QLatin1String("{old}"), old.join(QLatin1Char(',')))));
         properties();
-        QStringList names;
-        for (const QString& row : rows()) {
-            names.append(row.section(QLatin1Char('|'), 0, 0));
-        }
+        const QStringList names = namesOf(rows());
         QStringList texts = storedTexts(0);
         texts[0] = QStringLiteral("Added By Rule");
         if (c.operation == Operation::Add) {
@@ -83,10 +80,7 @@ TEST_P(TableRules, AWriteTheTablesRulesWentBeyondSaysSoAndTheListIsTheFiles) {
         EXPECT_EQ(prompt.contains(notKept), c.takenAway) << prompt.toStdString();
         EXPECT_EQ(prompt.contains(QLatin1String("changed other records as well")), c.othersChanged)
             << prompt.toStdString();
-        QStringList stored;
-        for (const QString& row : rows()) {
-            stored.append(row.section(QLatin1Char('|'), 0, 0));
-        }
+        const QStringList stored = namesOf(rows());
         EXPECT_EQ(stored, c.stored(names, texts[0])) << "the rule did as declared";
         EXPECT_EQ(shown().list, stored) << "the list is the file's";
         expectChainEnded();

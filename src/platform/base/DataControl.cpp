@@ -668,7 +668,10 @@ Status DataControl::Impl::writeLocked(const RowWrite& write, Written& written, b
         return read;
     }
     // A row the rules stored anew under another row id keeps the record.
-    const std::optional<QString> name = write.newName() ? write.newName() : write.heldName;
+    std::optional<QString> name = write.newName();
+    if (!name) {
+        name = write.heldName;
+    }
     if (written.rowTakenAway && name && m_rows.find(*name, NameMatch::Exact).row) {
         written.rowTakenAway = false;
         written.otherRows = true;

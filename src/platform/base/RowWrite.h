@@ -34,7 +34,7 @@ struct Written {
     // The table's own rules (its triggers, or a conflict clause that replaces rows) changed
     // other rows as well; a deleted row that is there again counts as one.
     bool otherRows = false;
-    // They took the row added or changed away again.
+    // They took the row added or changed away again: its row id is gone.
     bool rowTakenAway = false;
 };
 
